@@ -1,0 +1,3 @@
+#include "Sprache.h"
+
+int Sprache = 0;
