@@ -1,0 +1,6 @@
+#include "PortDriver.h"
+
+TNT40& PortDriver() {
+  static TNT40 driver;
+  return driver;
+}

@@ -1,0 +1,3 @@
+#include "SerialPortTable.h"
+
+void FreeSerialPortTable() {}
