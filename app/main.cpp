@@ -1,6 +1,20 @@
 #include <QApplication>
+#include <QFont>
+
+#include "Form1.h"
+#include "Frontplatte.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
+  // The forms in their creation order; the main window is the first.
+  auto* form1 = new TForm1;
+  auto* frontplatte = new TFrontplatte;
+  frontplatte->SetSprache();
+  form1->show();
+  int rc = app.exec();
+  delete frontplatte;
+  delete form1;
+  return rc;
 }

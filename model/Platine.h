@@ -1,0 +1,216 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Bauteil.h"
+#include "IOBauteil.h"
+#include "Segment.h"
+
+class TSelector;
+class TTempline;
+class TFadenKreuz;
+class TMakro;
+class TText;
+
+enum TPlatinenModus : uint8_t {
+  pmZoom = 0,
+  pmAuswahl = 1,     // select
+  pmVerbinden = 2,   // wiring
+  pmEinfuegen = 3,   // placing a pasted block
+  pmNeuerText = 4,   // placing a new text
+};
+
+class TPlatine;
+using TNeuesBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version)>;
+using TEntferneBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B)>;
+using TWriteFPDatenEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W)>;
+using TNeuesMakroEvent = std::function<void(TMakro* Makro, TStream& aStream, TReader& R, TPlatine* Schaltung)>;
+
+// A circuit sheet: the items of one circuit level and the control on which
+// they are drawn and edited. Wire editing, the run and the item streams are
+// further operations of this class, each in a source file of its own.
+class TPlatine : public QWidget {
+ public:
+  static constexpr int SheetSize = 20000;
+
+  explicit TPlatine(QWidget* parent);
+  ~TPlatine() override;
+
+  // Events, set by the owner.
+  std::function<void(TPlatine*)> OnChange, OnPopupRequest, OnModeChange, OnAktTools;
+  TNeuesBauteilEvent OnNeuesBauteil;
+  TEntferneBauteilEvent OnEntferneBauteil;
+  TWriteFPDatenEvent OnWriteFPDaten;
+  TNeuesMakroEvent OnNeuesMakro;
+
+  int Raster = 20;
+  int GespeicherterCursor = 0;
+  bool DoppelKlick = false;
+  std::vector<const TSignal*> TreiberCache;
+  int Hoehe = SheetSize, Breite = SheetSize;
+  double Zoom = 5.0;
+  int ScrollX = 0, ScrollY = 0;
+  TPlatinenModus AlterModus = pmAuswahl, Modus = pmAuswahl;
+  bool Ziehen = false;  // a drag of marked items, a placing or a wire is going on
+  bool ZeichnetLeitung = false;  // a wire is being drawn
+  std::vector<TBauteil*> Bauteile;  // drawing order; the sheet owns them
+  TSegment* LetztesSegment = nullptr;
+  std::unique_ptr<TSelector> Selector;
+  std::unique_ptr<TTempline> Templine;
+  std::unique_ptr<TFadenKreuz> FadenKreuz;
+  // Drag anchor and wire start (logical), and the wire's current end.
+  QPoint Anker, AnkerEnde;
+  uint8_t ScrollRichtung = 0;  // 0 none, 1 up, 2 down, 3 left, 4 right
+  bool CursorGefangen = false;
+  TMemoryStream* Zwischenablage = nullptr;
+  bool ErsteBewegung = true;
+  std::vector<TSegment*> Arbeitsliste;
+  bool OhneElemente = false;
+  int Durchlaeufe = 0;         // passes since the last rate display (root)
+  int ErsteSekundeRate = 0;    // pass rate of the first second (root)
+  std::vector<TBauteil*> TimerListe;
+  std::vector<TIOBauteil*> BerechneListe;
+  std::vector<TMakro*> MakroListe;
+  std::vector<TSegment*> SegmentListe;
+  bool ListenAktuell = false;  // the run lists belong to the run being prepared or going on
+  QPoint GespeicherteScroll;
+  TPlatine* VerknuepftePlatine = nullptr;
+  TMakro* Makro = nullptr;
+  int NaechstesNetz = 1;
+  bool Kurzschluss = false;
+  TPlatine* Wurzel = this;
+  bool ZeichnenUnterdrueckt = false;
+  bool LoeschtMakroPin = false;
+  const TLogPalette* Palette = nullptr;
+  bool Zustandsanzeige = false, RasterZeigen = false, Druckt = false, Laeuft = false, AusBibliothek = false;
+  // The font that the text dialog used last; a new text takes it.
+  std::function<TFontData()> LetzteTextSchrift;
+
+  // View, zoom and mapping.
+  virtual void PaintTo(TCanvas& canvas);
+  virtual void Einfuegen(TStream& aStream, uint8_t Version);
+  int PixelsPer254() const;
+  void SetZoom(double z);
+  void SetMapping(TCanvas& canvas) const;
+  const TCanvas& Mapping() const { return mapping_; }
+  void DrawGrid(TCanvas& canvas);
+  void ZoomAll();
+  void ZoomToItems(bool onlyMarked);
+  void ZoomInAt(QPoint control);
+  void ZoomOutAt(QPoint control);
+  void ZoomToBand();
+  void CenterOn(QPoint logical);
+  QPoint ClientToLogical(QPoint control) const { return mapping_.DPtoLP(control); }
+  QPoint LogicalToClient(QPoint logical) const { return mapping_.LPtoDP(logical); }
+  TRect LogicalToDevice(const TRect& r) const { return mapping_.LPtoDP(r); }
+  QPoint SnapToGrid(QPoint p) const;
+  QWidget* View() const;
+  int ViewWidth() const;
+  int ViewHeight() const;
+  void SetCursorNumber(int number);
+
+  // Marking, moving, deleting, stacking, mirroring, copy and paste.
+  void Markiere(TBauteil* item, bool m);
+  void MarkiereAlle(bool m);
+  TRect MarkedBounds(bool onlyMarked = true);
+  void MoveMarked(QPoint mouseLogical);
+  void EndDrag(Qt::MouseButton button);
+  void Entferne(TBauteil* item);
+  void DeleteMarked();
+  void BringToFront();
+  void SendToBack();
+  void CopyMarked();
+  void MirrorMarked();
+  void RedrawBauteil(TBauteil* item);
+  void Append(TBauteil* item);
+  bool HasMarked() const;
+  bool ClipboardFilled() const;
+  bool CanShowProperties() const;
+  bool OneComponentMarked() const;
+  bool OneMacroMarked() const;
+  void ShowMarkedProperties();
+  void ConfineCursor();
+  void ReleaseCursor();
+
+  // Mouse handling of the modes (the control's events call these).
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint control);
+  void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint control);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint control);
+  void DblClick(QPoint control);
+  void SelectMouseDown(QPoint control, Qt::KeyboardModifiers shift, Qt::MouseButton button);
+  void UpdateCursor(QPoint logical);
+  void UpdateEdgeScroll(QPoint globalPos);
+  void EdgeScrollTick();
+  void HideTools();  // crosshair and temporary line off (the idle handler)
+
+  // Wires, pin stubs and numbers (PlatineWires.cpp).
+  void WireMouseDown(QPoint logical, Qt::MouseButton button);
+  void WireMouseMove(QPoint logical);
+  bool PinEndAt(QPoint logical);
+  static QPoint OrthoEnd(QPoint start, QPoint p);
+  void AddWire(QPoint start, QPoint end);
+  void NormalizeWires();
+  void DetachMarkedWires();
+  void RecomputeConnections();
+  void CreatePinStubs(TIOBauteil* item);
+  void RemoveStubs(TIOBauteil* item);
+  void PinsChanging(TIOBauteil* item);
+  void PinsChanged(TIOBauteil* item);
+  void NeueNummer(TIOBauteil* item);
+  void Renummeriere(TIOBauteil* removed);
+  TSegment* NewSegment(QPoint a, QPoint b);
+  static bool Touches(const TSegment* s, const TSegment* t);
+  int EndCount(QPoint p) const;
+  void AddToWork(TSegment* s);
+  void CollectTouching(TSegment* s);
+  bool MayMerge(const TSegment* s, const TSegment* t) const;
+  void MergeSegments(TSegment* s, TSegment* t);
+  void SplitSegment(TSegment* s, QPoint p);
+  void MergeCollinear();
+  void SplitAtJunctions();
+  void JunctionDots();
+  void ConnectPins();
+  void DisconnectPins();
+  void ClearWork();
+  // Called for an item whose element must be renamed after renumbering.
+  std::function<void(TIOBauteil*)> OnRenummeriert;
+
+  // The run (PlatineRun.cpp).
+  void PrepareRun();
+  void BuildRunLists();
+  void NumberNets();
+  void JoinMacroNets(int first);
+  void ResolveDrivers();
+  void BindInputs();
+  void CheckOutputs();
+  const TSignal* FindDriver(int net);
+  void Step();
+  void Tick();
+  void RedrawState();
+  void StopRun();
+  void SetZustandsanzeige(bool m);
+
+  // Item streams (PlatineStream.cpp).
+  void WriteBauteile(TStream& aStream, TWriter& W, bool onlyMarked);
+  void ReadBauteile(TStream& aStream, TReader& R, uint8_t Version);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  void ResizeControl();
+  void StartBand(QPoint logical);
+  void FinishBand();
+  void NeuerText(QPoint logical);
+  void InvalidateLogical(const TRect& r);
+  TCanvas mapping_;
+  QTimer edgeTimer_;
+  int cursorNumber_ = 0;
+};
