@@ -447,7 +447,7 @@ void TForm1::FormCreate() {
   LoadGlyphs();
   Sprache = GetSprache(ProgramFolder());
   SetSprache();
-  QString program = QCoreApplication::applicationFilePath();
+  QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
   Laufzeitmodus = IsRuntimeName(program);
   if (Laufzeitmodus && QFileInfo::exists(QStringLiteral("ICON.ICO")))
     QApplication::setWindowIcon(QIcon(QStringLiteral("ICON.ICO")));
@@ -661,12 +661,10 @@ void TForm1::FormClose() {
   }
   IniDatei.reset();
   SetRedrawBauteilHandler(nullptr, nullptr);
-  for (TPlatine* p : Platinen)
-    if (p != HauptPlatine) p->setParent(nullptr);
+  PlatineScrollbox->SetContent(nullptr);
   delete HauptPlatine;
   HauptPlatine = AktPlatine = nullptr;
   Platinen.clear();
-  PlatineScrollbox->SetContent(nullptr);
   Zwischenablage.reset();
   QApplication::restoreOverrideCursor();
   FreeSerialPortTable();

@@ -29,6 +29,8 @@ class TForm1 : public QMainWindow {
  public:
   // How long the splash stays; tests set it to 0.
   static inline int SplashPause = 1200;
+  // The program file whose name decides the runtime mode; empty: the running executable.
+  static inline QString ProgramFile;
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
