@@ -1,4 +1,4 @@
-// The tagged value stream of Part 1.106: tags, payloads, raw blocks, and the
+// The tagged value stream: tags, payloads, raw blocks, and the
 // reader's refusals of damaged and truncated streams.
 #include <gtest/gtest.h>
 

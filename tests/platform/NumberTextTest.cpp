@@ -1,4 +1,4 @@
-// Number texts: the general format of WertToStr (Part 1.101), the fixed
+// Number texts: the general format of WertToStr, the fixed
 // format, locale-free parsing and the injectable decimal separator.
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ TEST(NumberText, FixedFormat) {
       {0.5L, 0, '.', "1"},
       {0.4L, 0, '.', "0"},
       {9.999L, 2, '.', "10.00"},
-      {-0.04L, 1, '.', "-0.0"},   // the sign stays when the value rounds to 0 (Part 2.130)
+      {-0.04L, 1, '.', "-0.0"},   // the sign stays when the value rounds to 0
       {0.000001L, 3, '.', "0.000"},
       {1e20L, 2, '.', "100000000000000000000.00"},
       {123456789012.345L, 3, '.', "123456789012.345"},
