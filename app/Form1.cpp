@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
@@ -291,6 +292,9 @@ void TForm1::BuildLibraryPanel() {
   row->addWidget(SB_DelMakro);
   row->addStretch(1);
   column->addWidget(P_NurText);
+  connect(SB_BiboPlus, &QToolButton::clicked, this, [this] { SB_BiboPlusClick(); });
+  connect(SB_BiboMinus, &QToolButton::clicked, this, [this] { SB_BiboMinusClick(); });
+  connect(CB_NurText, &QCheckBox::clicked, this, [this] { CB_NurTextClick(); });
 }
 
 void TForm1::BuildModeButtons() {
@@ -485,6 +489,15 @@ void TForm1::FormCreate() {
   Platinen = {HauptPlatine};
   SetRedrawBauteilHandler(&RedrawHandler, this);
 
+  Bibliothek = new TBibo;
+  Bibliothek->setObjectName("Bibliothek");
+  SB_Bibliothek->SetContent(Bibliothek);
+  Bibliothek->Farbpalette = &Farbpalette;
+  Bibliothek->OnBiboClick = [this](TBibo* b) { BiboClick(b); };
+  Bibliothek->OnReadHeader = [this](TStream& s, TReader& r) { BiboReadHeader(s, r); };
+  Bibliothek->resize(SB_Bibliothek->viewport()->width(), Bibliothek->height());
+  Bibliothek->BiboPfad = Programmpfad + QStringLiteral("ZYK_BIBO/");
+
   LoadCursors();
   SetProjektName(QString());
   SimLaeuft = false;
@@ -492,6 +505,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
   OhneCHM = !FileExistsNoCase(Programmpfad, QStringLiteral("Vektrona.CHM"));
@@ -505,6 +519,7 @@ void TForm1::FormCreate() {
   if (LoadSetupApi()) LoadHid();
   TreiberEntfernen();
   TreiberInstallieren();
+  if (!Laufzeitmodus) SelectBibliothek(nullptr);
   splash.reset();
   AktTools();
 }
@@ -666,6 +681,9 @@ void TForm1::FormClose() {
   HauptPlatine = AktPlatine = nullptr;
   Platinen.clear();
   Zwischenablage.reset();
+  SB_Bibliothek->SetContent(nullptr);
+  delete Bibliothek;
+  Bibliothek = nullptr;
   QApplication::restoreOverrideCursor();
   FreeSerialPortTable();
 }
