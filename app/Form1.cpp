@@ -24,6 +24,7 @@
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
+#include "Label_Dlg.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
@@ -32,6 +33,7 @@
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "Text.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -424,6 +426,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TIOBauteil>();
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
+  RegisterClass<TText>();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -506,6 +509,8 @@ void TForm1::FormCreate() {
   TreiberEntfernen();
   TreiberInstallieren();
   splash.reset();
+  // Shared with every free text; it goes with the main window.
+  SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
 }
 

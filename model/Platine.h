@@ -125,6 +125,8 @@ class TPlatine : public QWidget {
   void CopyMarked();
   void MirrorMarked();
   void RedrawBauteil(TBauteil* item);
+  // The redraw handler of free texts: a changed text is measured anew.
+  void TextNeuZeichnen(TText* text);
   void Append(TBauteil* item);
   bool HasMarked() const;
   bool ClipboardFilled() const;
