@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
@@ -293,6 +294,9 @@ void TForm1::BuildLibraryPanel() {
   row->addWidget(SB_DelMakro);
   row->addStretch(1);
   column->addWidget(P_NurText);
+  connect(SB_BiboPlus, &QToolButton::clicked, this, [this] { SB_BiboPlusClick(); });
+  connect(SB_BiboMinus, &QToolButton::clicked, this, [this] { SB_BiboMinusClick(); });
+  connect(CB_NurText, &QCheckBox::clicked, this, [this] { CB_NurTextClick(); });
 }
 
 void TForm1::BuildModeButtons() {
@@ -450,7 +454,7 @@ void TForm1::FormCreate() {
   LoadGlyphs();
   Sprache = GetSprache(ProgramFolder());
   SetSprache();
-  QString program = QCoreApplication::applicationFilePath();
+  QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
   Laufzeitmodus = IsRuntimeName(program);
   if (Laufzeitmodus && QFileInfo::exists(QStringLiteral("ICON.ICO")))
     QApplication::setWindowIcon(QIcon(QStringLiteral("ICON.ICO")));
@@ -488,6 +492,15 @@ void TForm1::FormCreate() {
   Platinen = {HauptPlatine};
   SetRedrawBauteilHandler(&RedrawHandler, this);
 
+  Bibliothek = new TBibo;
+  Bibliothek->setObjectName("Bibliothek");
+  SB_Bibliothek->SetContent(Bibliothek);
+  Bibliothek->Farbpalette = &Farbpalette;
+  Bibliothek->OnBiboClick = [this](TBibo* b) { BiboClick(b); };
+  Bibliothek->OnReadHeader = [this](TStream& s, TReader& r) { BiboReadHeader(s, r); };
+  Bibliothek->resize(SB_Bibliothek->viewport()->width(), Bibliothek->height());
+  Bibliothek->BiboPfad = Programmpfad + QStringLiteral("ZYK_BIBO/");
+
   LoadCursors();
   SetProjektName(QString());
   SimLaeuft = false;
@@ -495,6 +508,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
   OhneCHM = !FileExistsNoCase(Programmpfad, QStringLiteral("Vektrona.CHM"));
@@ -508,6 +522,7 @@ void TForm1::FormCreate() {
   if (LoadSetupApi()) LoadHid();
   TreiberEntfernen();
   TreiberInstallieren();
+  if (!Laufzeitmodus) SelectBibliothek(nullptr);
   splash.reset();
   // Shared with every free text; it goes with the main window.
   SetLabel_Dlg(new TLabel_Dlg(this));
@@ -666,13 +681,14 @@ void TForm1::FormClose() {
   }
   IniDatei.reset();
   SetRedrawBauteilHandler(nullptr, nullptr);
-  for (TPlatine* p : Platinen)
-    if (p != HauptPlatine) p->setParent(nullptr);
+  PlatineScrollbox->SetContent(nullptr);
   delete HauptPlatine;
   HauptPlatine = AktPlatine = nullptr;
   Platinen.clear();
-  PlatineScrollbox->SetContent(nullptr);
   Zwischenablage.reset();
+  SB_Bibliothek->SetContent(nullptr);
+  delete Bibliothek;
+  Bibliothek = nullptr;
   QApplication::restoreOverrideCursor();
   FreeSerialPortTable();
 }

@@ -22,6 +22,14 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TReader;
+
+// A library category: its caption, its library file and its menu group.
+struct TBibliothek {
+  QString Titel;  // at most 30 characters
+  QString Datei;  // at most 12 characters
+  uint8_t Gruppe = 0;
+};
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -29,6 +37,8 @@ class TForm1 : public QMainWindow {
  public:
   // How long the splash stays; tests set it to 0.
   static inline int SplashPause = 1200;
+  // The program file whose name decides the runtime mode; empty: the running executable.
+  static inline QString ProgramFile;
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -106,6 +116,10 @@ class TForm1 : public QMainWindow {
   bool OhneCHM = true;
   std::unique_ptr<TMemoryStream> Zwischenablage;
   TBibo* Bibliothek = nullptr;
+  TBibliothek Bibliotheken[28];
+  QMenu* BiboGruppen[5] = {};  // Frontplattenelemente2, Frontplattenelemente1, Analoges1, Diverses1, Hardware1
+  QAction* Makros1 = nullptr;
+  int BiboTag = 16;  // the category that BiboButton shows
   TLogPalette Farbpalette;
   bool HinweiseZeigen = true;
 
@@ -150,6 +164,18 @@ class TForm1 : public QMainWindow {
   void StartRequest();
   void SB_StopClick();
   void SB_StartClick();
+
+  // The component palette and its categories.
+  void InitBibliotheken();
+  void SelectBibliothek(QAction* item);
+  void SB_BiboPlusClick();
+  void SB_BiboMinusClick();
+  void CB_NurTextClick();
+  void BiboClick(TBibo* sender);
+  void BiboReadHeader(TStream& stream, TReader& reader);
+
+  // Shows the text of a failed operation in a message box.
+  void ShowException(const std::exception& e);
 
   TFrontplatte* FrontplatteWindow() const;
 

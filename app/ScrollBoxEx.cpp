@@ -60,16 +60,15 @@ bool TScrollBoxEx::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool TScrollBoxEx::viewportEvent(QEvent* e) {
-  auto* m = static_cast<QMouseEvent*>(e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      if (OnMouseDown) OnMouseDown(m);
+      if (OnMouseDown) OnMouseDown(static_cast<QMouseEvent*>(e));
       return true;
     case QEvent::MouseMove:
-      if (OnMouseMove) OnMouseMove(m);
+      if (OnMouseMove) OnMouseMove(static_cast<QMouseEvent*>(e));
       return true;
     case QEvent::MouseButtonRelease:
-      if (OnMouseUp) OnMouseUp(m);
+      if (OnMouseUp) OnMouseUp(static_cast<QMouseEvent*>(e));
       return true;
     default:
       return QAbstractScrollArea::viewportEvent(e);

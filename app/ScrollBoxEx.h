@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <functional>
 
 // The scroll box of the sheets and of the component palette: its content
@@ -29,5 +30,5 @@ class TScrollBoxEx : public QAbstractScrollArea {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  QWidget* content_ = nullptr;
+  QPointer<QWidget> content_;
 };

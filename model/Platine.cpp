@@ -86,11 +86,16 @@ void TPlatine::PaintTo(TCanvas& c) {
   }
 }
 
+int TPlatine::GridStep(const TCanvas& c) const {
+  int s = Raster;
+  while (c.LengthToDevice(s) - c.LengthToDevice(0) < 10) s *= 2;
+  return s;
+}
+
 void TPlatine::DrawGrid(TCanvas& c) {
   QPainter* p = c.Painter();
   if (!p) return;
-  int s = Raster;
-  while (c.LengthToDevice(s) - c.LengthToDevice(0) < 10) s *= 2;
+  int s = GridStep(c);
   QPen pen(c.Resolve(PaletteIndex(2)));
   pen.setWidth(1);
   pen.setCosmetic(true);

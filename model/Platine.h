@@ -97,6 +97,8 @@ class TPlatine : public QWidget {
   void SetMapping(TCanvas& canvas) const;
   const TCanvas& Mapping() const { return mapping_; }
   void DrawGrid(TCanvas& canvas);
+  // Grid line spacing in logical units: the grid step doubled until lines lie 10 pixels apart.
+  int GridStep(const TCanvas& canvas) const;
   void ZoomAll();
   void ZoomToItems(bool onlyMarked);
   void ZoomInAt(QPoint control);
