@@ -114,10 +114,13 @@ void TPlatine::NormalizeWires() {
 }
 
 void TPlatine::DetachMarkedWires() {
+  std::vector<QPoint> verlassen;  // the ends of the departing segments
   for (TBauteil* b : Bauteile) {
     auto* s = dynamic_cast<TSegment*>(b);
     if (!s || !s->Markiert) continue;
     CollectTouching(s);
+    verlassen.push_back(s->Anfang());
+    verlassen.push_back(s->Ende());
     s->PunktAnfang = s->PunktEnde = false;
     if (TAnschluss* pin = PinOf(s)) {
       pin->Verbunden = false;
@@ -125,6 +128,19 @@ void TPlatine::DetachMarkedWires() {
     }
   }
   JunctionDots();
+  // Every wire that ends where a departing one ended touched it and is in the
+  // work list, so a single end left there is a free end and loses its dot.
+  auto lone = [&](QPoint p) {
+    return EndCount(p) < 2 && std::find(verlassen.begin(), verlassen.end(), p) != verlassen.end();
+  };
+  for (TSegment* s : Arbeitsliste) {
+    bool anfang = s->PunktAnfang && !lone(s->Anfang());
+    bool ende = s->PunktEnde && !lone(s->Ende());
+    if (anfang == s->PunktAnfang && ende == s->PunktEnde) continue;
+    s->PunktAnfang = anfang;
+    s->PunktEnde = ende;
+    RedrawBauteil(s);
+  }
   MergeCollinear();
   DisconnectPins();
   ClearWork();
