@@ -513,6 +513,7 @@ void TPlatine::MirrorMarked() {
   for (TBauteil* b : Bauteile) {
     if (!b->Markiert || !b->IstIOBauteil) continue;
     auto* io = static_cast<TIOBauteil*>(b);
+    PinsChanging(io);  // the wires at the old pin ends lose the dots that the pins gave them
     RemoveStubs(io);
     io->SetGespiegelt(!io->Gespiegelt);
     for (auto* list : {&io->Eingaenge, &io->Ausgaenge})

@@ -236,6 +236,18 @@ const WireCase kWireCases[] = {
      },
      {"800,1040-960,1040"},
      "0|1"},
+    {"MirroringClearsTheDotsAtTheOldPin",
+     [](TestSheet& t) {
+       t.Component(1000, 1000, 2, 1);  // inputs at (960, 1040) and (960, 1080)
+       t.Draw({800, 1040}, {960, 1040});
+       t.Draw({960, 1040}, {960, 900});
+     },
+     [](TestSheet& t) {
+       t.sheet->Markiere(FirstComponent(t), true);
+       t.sheet->MirrorMarked();  // the output comes to (960, 1060)
+     },
+     {"800,1040-960,1040", "960,900-960,1040"},
+     "00|0"},
     {"PastedBlockIsConnectedWhereItIsPlaced",
      [](TestSheet& t) {
        BuildComponent(t);
