@@ -142,6 +142,16 @@ const WireCase kWireCases[] = {
      {"1000,1000-1100,1000*", "*1100,1000-1300,1000*", "1100,900-1100,1000*", "*1300,1000-1300,1100",
       "*1300,1000-1400,1000"},
      ""},
+    {"LoadedWiresGetTheirDotsAndPinConnections", [](TestSheet& t) { BuildComponent(t); },
+     [](TestSheet& t) {
+       // As a project file leaves them: in normal form, no dots, pins unconnected.
+       t.sheet->NewSegment({800, 1040}, {960, 1040});
+       t.sheet->NewSegment({800, 900}, {800, 1040});
+       t.sheet->NewSegment({800, 1040}, {800, 1200});
+       t.sheet->RecomputeConnections();
+     },
+     {"*800,1040-960,1040", "*800,1040-800,1200", "800,900-800,1040*"},
+     "1|0"},
     {"WireEndingOnAPinConnectsIt", [](TestSheet& t) { BuildComponent(t); },
      [](TestSheet& t) { t.Draw({800, 1040}, {960, 1040}); },
      {"800,1040-960,1040"},
