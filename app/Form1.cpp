@@ -114,6 +114,7 @@ void TForm1::BuildControls() {
   CloseTimer.setSingleShot(true);
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
   PlatineScrollbox->OnScroll = [this](TScrollBoxEx*, bool horizontal) { PlatineScrollboxScroll(horizontal); };
+  ConnectCommands();
 }
 
 void TForm1::BuildMenus() {
@@ -750,41 +751,6 @@ void TForm1::PlatineScrollboxScroll(bool) {
   AktPlatine->update();
 }
 
-void TForm1::PopupRequest(TPlatine*) {}
 
-void TForm1::ModeChanged(TPlatine* sheet) {
-  switch (sheet->Modus) {
-    case pmZoom:
-      SpeedBtnClick(2);
-      break;
-    case pmAuswahl:
-      SpeedBtnClick(1);
-      break;
-    case pmVerbinden:
-      SpeedBtnClick(3);
-      break;
-    default:
-      break;
-  }
-}
 
-void TForm1::AktTools(TPlatine*) {
-  if (!AktPlatine) return;
-  bool marked = AktPlatine->HasMarked();
-  for (int i : {4, 5, 7, 8}) ToolButtons[size_t(i)]->setEnabled(marked);
-  ToolButtons[6]->setEnabled(AktPlatine->ClipboardFilled());
-}
-
-void TForm1::SpeedBtnClick(int tag) {
-  StandardBtn->setChecked(tag == 1);
-  ZoomBtn->setChecked(tag == 2);
-  LineBtn->setChecked(tag == 3);
-  TPlatinenModus mode = tag == 2 ? pmZoom : (tag == 3 ? pmVerbinden : pmAuswahl);
-  int cursor = tag == 2 ? 1 : (tag == 3 ? crNone : crDefault);
-  for (TPlatine* p : Platinen) {
-    p->Modus = mode;
-    p->AlterModus = mode;
-    p->SetCursorNumber(cursor);
-  }
-}
 

@@ -158,7 +158,37 @@ class TForm1 : public QMainWindow {
   void AktTools(TPlatine* sheet = nullptr);
   void PlatineScrollboxScroll(bool horizontal);
 
-  // Modes and commands.
+  // Menus, edit commands, keys and mouse modes.
+  void ConnectCommands();
+  void Datei1Click();
+  void Bearbeiten1Click();
+  void OptionClick();
+  void Fenster1Click();
+  void Ausschneiden1Click();
+  void Kopieren1Click();
+  void Einfgen1Click();
+  void Duplizieren1Click();
+  void Allesauswhlen1Click();
+  void Lschen1Click();
+  void nachvornesetzen1Click();
+  void Nachhintensetzen1Click();
+  void TauschenClick();
+  void EigenschaftenClick();
+  void Bearbeiten2Click();
+  void Drucken1Click();
+  void FPAnzeigenClick();
+  void Benennen1Click();
+  void ZoomZeigenClick();
+  void SB_RasterClick();
+  void HinweistexteClick();
+  void SB_TextClick();
+  void FormKeyDown(QKeyEvent* e);
+  void FormKeyUp(QKeyEvent* e);
+  void PlatineScrollboxMouseDown(QMouseEvent* e);
+  void PlatineScrollboxMouseMove(QMouseEvent* e);
+  void PlatineScrollboxMouseUp(QMouseEvent* e);
+  void ShowMakroDesigns(TPlatine* sheet);
+  void HideMakroDesigns(TPlatine* sheet);
   void SpeedBtnClick(int tag);
   void StopRequest();
   void StartRequest();
@@ -181,6 +211,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 

@@ -16,6 +16,7 @@
 
 TPlatine::TPlatine(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   edgeTimer_.setInterval(10);
   connect(&edgeTimer_, &QTimer::timeout, this, [this] { EdgeScrollTick(); });

@@ -149,6 +149,7 @@ class TPlatine : public QWidget {
   void UpdateEdgeScroll(QPoint globalPos);
   void EdgeScrollTick();
   void HideTools();  // crosshair and temporary line off (the idle handler)
+  void StartBand(QPoint logical);
 
   // Wires, pin stubs and numbers (PlatineWires.cpp).
   void WireMouseDown(QPoint logical, Qt::MouseButton button);
@@ -210,7 +211,6 @@ class TPlatine : public QWidget {
 
  private:
   void ResizeControl();
-  void StartBand(QPoint logical);
   void FinishBand();
   void NeuerText(QPoint logical);
   void InvalidateLogical(const TRect& r);
