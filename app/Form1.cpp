@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,7 +22,9 @@
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
+#include "E_Anz_dlg.h"
 #include "Frontplatte.h"
+#include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
@@ -46,6 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   BuildControls();
   FormCreate();
+  // Shared by every component with a variable input count.
+  eAnzDlg_ = std::make_unique<TE_Anz_dlg>();
 }
 
 TForm1::~TForm1() {
@@ -107,6 +113,7 @@ void TForm1::BuildControls() {
   setCentralWidget(central);
 
   LMDHiTimer1.setInterval(50);
+  connect(&LMDHiTimer1, &QTimer::timeout, this, [this] { LMDHiTimer1Timer(); });
   CloseTimer.setInterval(1000);
   CloseTimer.setSingleShot(true);
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
@@ -320,8 +327,15 @@ void TForm1::BuildModeButtons() {
   connect(StandardBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(1); });
   connect(ZoomBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(2); });
   connect(LineBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(3); });
+  auto* runGroup = new QButtonGroup(Panel7);
+  runGroup->addButton(SB_Start);
+  runGroup->addButton(SB_Stop);
   connect(SB_Start, &QToolButton::clicked, this, [this] { SB_StartClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  connect(SB_HILO, &QToolButton::clicked, this, [this] { SB_Hilo1Click(); });
+  // The run begins at the first mouse move over the start button after its click.
+  SB_Start->setMouseTracking(true);
+  SB_Start->installEventFilter(this);
 }
 
 void TForm1::LoadGlyphs() {
@@ -424,6 +438,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TIOBauteil>();
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
+  RegisterGatter();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -617,11 +632,31 @@ bool TForm1::FormCloseQuery() {
     if (!SaveChanges()) return false;
   }
   AktDesign = HauptDesign;
+  // A device waiting in its start lets messages through: the sheets stay until the run is up.
+  if (vorbereitung_) {
+    closeTimerEnabled_ = true;
+    CloseTimer.start();
+    return false;
+  }
   if (!SimLaeuft) return true;
   SB_StopClick();
   closeTimerEnabled_ = true;
   CloseTimer.start();
   return false;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  FormKeyDown(e->key(), e->modifiers());
+  QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers) {
+  if (TastenSperre) return;
+  switch (key) {
+    case Qt::Key_Escape: StopRequest(); break;
+    case Qt::Key_F9: StartRequest(); break;
+    default: break;
+  }
 }
 
 void TForm1::CloseTimerTimer() {

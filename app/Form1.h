@@ -22,6 +22,7 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TE_Anz_dlg;
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -150,6 +151,14 @@ class TForm1 : public QMainWindow {
   void StartRequest();
   void SB_StopClick();
   void SB_StartClick();
+  void SB_StartMouseMove();
+  void StartSimulation();
+  void LMDHiTimer1Timer();
+  void SB_Hilo1Click();
+  void SetUIGesperrt(bool locked);
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // The pass rate as the status panel shows it: "n Hz", from 10000 on "n,n kHz".
+  static QString RateText(int passes);
 
   TFrontplatte* FrontplatteWindow() const;
 
@@ -157,6 +166,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildControls();
@@ -165,6 +176,14 @@ class TForm1 : public QMainWindow {
   void BuildLibraryPanel();
   void BuildModeButtons();
   QToolButton* MakeButton(QWidget* parent, const QString& glyph, int size);
+  // Front-panel side of the run start and stop; the element binding fills them in.
+  void FPElementeAbwaehlen();
+  void FPLaufmodus(bool laeuft);
+  void FPResetState();
+  void FPHinweisVerbergen();
+  bool vorbereitung_ = false;  // a run is being prepared
+  bool schleife_ = false;      // the run loop is on the stack
+  std::unique_ptr<TE_Anz_dlg> eAnzDlg_;
   bool shown_ = false;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;
