@@ -698,10 +698,11 @@ void TForm1::FormClose() {
   SetRedrawBauteilHandler(nullptr, nullptr);
   for (TPlatine* p : Platinen)
     if (p != HauptPlatine) p->setParent(nullptr);
+  // The scroll box lets go of the sheet before it is freed.
+  PlatineScrollbox->SetContent(nullptr);
   delete HauptPlatine;
   HauptPlatine = AktPlatine = nullptr;
   Platinen.clear();
-  PlatineScrollbox->SetContent(nullptr);
   Zwischenablage.reset();
   QApplication::restoreOverrideCursor();
   FreeSerialPortTable();

@@ -60,16 +60,17 @@ bool TScrollBoxEx::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool TScrollBoxEx::viewportEvent(QEvent* e) {
-  auto* m = static_cast<QMouseEvent*>(e);
+  // Cast only once the type says it is a mouse event.
+  auto m = [e] { return static_cast<QMouseEvent*>(e); };
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      if (OnMouseDown) OnMouseDown(m);
+      if (OnMouseDown) OnMouseDown(m());
       return true;
     case QEvent::MouseMove:
-      if (OnMouseMove) OnMouseMove(m);
+      if (OnMouseMove) OnMouseMove(m());
       return true;
     case QEvent::MouseButtonRelease:
-      if (OnMouseUp) OnMouseUp(m);
+      if (OnMouseUp) OnMouseUp(m());
       return true;
     default:
       return QAbstractScrollArea::viewportEvent(e);
