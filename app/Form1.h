@@ -178,7 +178,8 @@ class TForm1 : public QMainWindow {
   QToolButton* MakeButton(QWidget* parent, const QString& glyph, int size);
   // Front-panel side of the run start and stop; the element binding fills them in.
   void FPElementeAbwaehlen();
-  void FPLaufmodus(bool laeuft);
+  void FPMarkiertLaufend(bool laeuft);  // the front panel knows that a run is going on
+  void FPLaufmodus(bool laeuft);        // the root surface in run or edit mode
   void FPResetState();
   void FPHinweisVerbergen();
   bool vorbereitung_ = false;  // a run is being prepared

@@ -61,7 +61,21 @@ void TForm1::StartSimulation() {
   Status->setText(QStringLiteral("Simulation..."));
   Status->repaint();
   QApplication::setOverrideCursor(ScreenCursor(crHourGlass));
-  HauptPlatine->PrepareRun();
+  try {
+    HauptPlatine->PrepareRun();
+  } catch (...) {
+    // A start operation that fails leaves nothing locked and, as far as the
+    // stop operations can, nothing open; the first error is the one reported.
+    QApplication::restoreOverrideCursor();
+    vorbereitung_ = false;
+    SetUIGesperrt(false);
+    Status->clear();
+    try {
+      HauptPlatine->StopRun();
+    } catch (...) {
+    }
+    throw;
+  }
   HauptPlatine->ErsteSekundeRate = 0;
   QApplication::restoreOverrideCursor();
   vorbereitung_ = false;
@@ -82,6 +96,7 @@ void TForm1::StartSimulation() {
   }
 
   FPElementeAbwaehlen();
+  FPMarkiertLaufend(true);
   FPLaufmodus(true);
   PlatineScrollbox->setCursor(ScreenCursor(1));
   if (fp) fp->show();
@@ -145,6 +160,7 @@ void TForm1::SB_StopClick() {
   HauptPlatine->StopRun();
   HauptPlatine->Laeuft = false;
   if (AktPlatine) AktPlatine->update();
+  FPMarkiertLaufend(false);
   FPResetState();
   if (fp) {
     fp->raise();
@@ -183,6 +199,7 @@ void TForm1::SetUIGesperrt(bool locked) {
 // The front panel's run mode, its elements' reset and its hover hint belong to
 // the element binding; until it exists they have nothing to do.
 void TForm1::FPElementeAbwaehlen() {}
+void TForm1::FPMarkiertLaufend(bool) {}
 void TForm1::FPLaufmodus(bool) {}
 void TForm1::FPResetState() {}
 void TForm1::FPHinweisVerbergen() {}

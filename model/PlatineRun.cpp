@@ -300,13 +300,19 @@ void TPlatine::Step() {
   if (!ListenAktuell) return;
   TPlatine& root = *Wurzel;
   if (this == &root) ++Durchlaeufe;
-  ++root.Passtiefe;
-  // By index and checking the flag after every item: a device that waits steps
-  // the circuit again from inside its pass, and a stop may come through then.
-  for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
-  for (size_t i = 0; i < MakroListe.size() && ListenAktuell; ++i)
-    if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->Step();
-  --root.Passtiefe;
+  {
+    struct Tiefe {
+      int& n;
+      explicit Tiefe(int& t) : n(++t) {}
+      ~Tiefe() { --n; }
+    } tiefe(root.Passtiefe);
+    // By index and checking the flag after every item: a device that waits
+    // steps the circuit again from inside its pass, and a stop may come
+    // through then.
+    for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
+    for (size_t i = 0; i < MakroListe.size() && ListenAktuell; ++i)
+      if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->Step();
+  }
   if (root.Zustandsanzeige && root.ErsteSekundeRate > 60 && ListenAktuell && isVisible() &&
       root.Durchlaeufe % (root.ErsteSekundeRate / 57) == 0)
     RedrawState();

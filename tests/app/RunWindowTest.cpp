@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "DialogHost.h"
 #include "Form1.h"
@@ -230,6 +231,31 @@ TEST_F(RunWindow, EveryTwentiethTickShowsThePassesOfTheLastSecond) {
   const int ticks = b->ticks;
   form->LMDHiTimer1Timer();
   EXPECT_EQ(b->ticks, ticks) << "no ticks outside a run";
+}
+
+// Fails in its start operation, as a device that cannot be opened may.
+class TStartFehler : public TGrundBT {
+  DECLARE_CLASS(TStartFehler, TGrundBT)
+ public:
+  bool werfen = true;
+  void SimStart() override {
+    if (werfen) throw std::runtime_error("device missing");
+  }
+  void SimStop() override {}
+};
+
+TEST_F(RunWindow, AStartOperationThatFailsLeavesTheWindowReadyForTheNextRun) {
+  auto* fehler = Platziere<TStartFehler>(*form->HauptPlatine, 300, 700);
+  EXPECT_THROW(form->StartSimulation(), std::runtime_error);
+  EXPECT_FALSE(form->SimLaeuft);
+  EXPECT_TRUE(Frei());
+  EXPECT_TRUE(form->Status->text().isEmpty());
+  EXPECT_EQ(b->stops, 1) << "what was started is stopped";
+  fehler->werfen = false;
+  EscSpaeter();
+  Taste(form.get(), Qt::Key_F9);
+  ASSERT_FALSE(b->notbremse);
+  EXPECT_GT(b->passes, 0) << "the next start runs";
 }
 
 TEST(RateText, ThousandsWithOneDecimalAndTheSystemSeparatorFrom10000On) {
