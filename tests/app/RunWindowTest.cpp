@@ -233,6 +233,24 @@ TEST_F(RunWindow, EveryTwentiethTickShowsThePassesOfTheLastSecond) {
   EXPECT_EQ(b->ticks, ticks) << "no ticks outside a run";
 }
 
+TEST_F(RunWindow, EscAndF9InOneBatchOfMessagesStopAndStartAgainInTheSameLoop) {
+  bool laeuftNachF9 = false;
+  QTimer::singleShot(30, form.get(), [&] {
+    Taste(form.get(), Qt::Key_Escape);
+    Taste(form.get(), Qt::Key_F9);
+    laeuftNachF9 = form->SimLaeuft;  // returned at once: the loop below carries the new run
+    EscSpaeter();
+  });
+  Taste(form.get(), Qt::Key_F9);
+  EXPECT_TRUE(laeuftNachF9) << "no second loop inside the first";
+  ASSERT_FALSE(b->notbremse);
+  EXPECT_EQ(b->starts, 2);
+  EXPECT_EQ(b->stops, 2);
+  EXPECT_GT(b->passes, 0) << "the second run ran";
+  EXPECT_FALSE(form->SimLaeuft);
+  EXPECT_TRUE(Frei());
+}
+
 // Fails in its start operation, as a device that cannot be opened may.
 class TStartFehler : public TGrundBT {
   DECLARE_CLASS(TStartFehler, TGrundBT)
