@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,7 +23,9 @@
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
+#include "E_Anz_dlg.h"
 #include "Frontplatte.h"
+#include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
@@ -49,6 +53,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   BuildControls();
   FormCreate();
+  // Shared by every component with a variable input count.
+  eAnzDlg_ = std::make_unique<TE_Anz_dlg>();
 }
 
 TForm1::~TForm1() {
@@ -110,6 +116,7 @@ void TForm1::BuildControls() {
   setCentralWidget(central);
 
   LMDHiTimer1.setInterval(50);
+  connect(&LMDHiTimer1, &QTimer::timeout, this, [this] { LMDHiTimer1Timer(); });
   CloseTimer.setInterval(1000);
   CloseTimer.setSingleShot(true);
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
@@ -327,8 +334,14 @@ void TForm1::BuildModeButtons() {
   connect(StandardBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(1); });
   connect(ZoomBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(2); });
   connect(LineBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(3); });
+  auto* runGroup = new QButtonGroup(Panel7);
+  runGroup->addButton(SB_Start);
+  runGroup->addButton(SB_Stop);
   connect(SB_Start, &QToolButton::clicked, this, [this] { SB_StartClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  connect(SB_HILO, &QToolButton::clicked, this, [this] { SB_Hilo1Click(); });
+  // The run begins at the first mouse move over the start button after its click.
+  SB_Start->setMouseTracking(true);
 }
 
 void TForm1::LoadGlyphs() {
@@ -432,6 +445,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
   RegisterClass<TText>();
+  RegisterGatter();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -638,6 +652,12 @@ bool TForm1::FormCloseQuery() {
     if (!SaveChanges()) return false;
   }
   AktDesign = HauptDesign;
+  // A device waiting in its start lets messages through: the sheets stay until the run is up.
+  if (vorbereitung_) {
+    closeTimerEnabled_ = true;
+    CloseTimer.start();
+    return false;
+  }
   if (!SimLaeuft) return true;
   SB_StopClick();
   closeTimerEnabled_ = true;

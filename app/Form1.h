@@ -30,6 +30,7 @@ struct TBibliothek {
   QString Datei;  // at most 12 characters
   uint8_t Gruppe = 0;
 };
+class TE_Anz_dlg;
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -194,6 +195,13 @@ class TForm1 : public QMainWindow {
   void StartRequest();
   void SB_StopClick();
   void SB_StartClick();
+  void SB_StartMouseMove();
+  void StartSimulation();
+  void LMDHiTimer1Timer();
+  void SB_Hilo1Click();
+  void SetUIGesperrt(bool locked);
+  // The pass rate as the status panel shows it: "n Hz", from 10000 on "n,n kHz".
+  static QString RateText(int passes);
 
   // The component palette and its categories.
   void InitBibliotheken();
@@ -222,6 +230,16 @@ class TForm1 : public QMainWindow {
   void BuildLibraryPanel();
   void BuildModeButtons();
   QToolButton* MakeButton(QWidget* parent, const QString& glyph, int size);
+  // Front-panel side of the run start and stop; the element binding fills them in.
+  void FPElementeAbwaehlen();
+  void FPMarkiertLaufend(bool laeuft);  // the front panel knows that a run is going on
+  void FPLaufmodus(bool laeuft);        // the root surface in run or edit mode
+  void FPResetState();
+  void FPHinweisVerbergen();
+  bool vorbereitung_ = false;  // a run is being prepared
+  bool EditingLocked() const { return SimLaeuft || vorbereitung_; }
+  bool schleife_ = false;      // the run loop is on the stack
+  std::unique_ptr<TE_Anz_dlg> eAnzDlg_;
   bool shown_ = false;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;

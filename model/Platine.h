@@ -13,6 +13,7 @@ class TSelector;
 class TTempline;
 class TFadenKreuz;
 class TMakro;
+class TMakroLauf;
 class TText;
 
 enum TPlatinenModus : uint8_t {
@@ -73,9 +74,12 @@ class TPlatine : public QWidget {
   int ErsteSekundeRate = 0;    // pass rate of the first second (root)
   std::vector<TBauteil*> TimerListe;
   std::vector<TIOBauteil*> BerechneListe;
-  std::vector<TMakro*> MakroListe;
+  std::vector<TMakroLauf*> MakroListe;
   std::vector<TSegment*> SegmentListe;
   bool ListenAktuell = false;  // the run lists belong to the run being prepared or going on
+  // Per net, the items of this sheet with a pin on it, sorted by net; only while drivers are resolved.
+  std::vector<std::pair<int, TIOBauteil*>> NetzIndex;
+  int Passtiefe = 0;  // root: passes on the stack (a device wait steps the circuit from inside a pass)
   QPoint GespeicherteScroll;
   TPlatine* VerknuepftePlatine = nullptr;
   TMakro* Makro = nullptr;
