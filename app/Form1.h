@@ -149,7 +149,9 @@ class TForm1 : public QMainWindow {
   bool SaveChanges();
   void SetProjektName(const QString& name);
   // Hooks of the front panel: the decorations of the surface that a project
-  // (root surface) or a macro file (shown surface) carries.
+  // (root surface) or a macro file (shown surface) carries. The surface
+  // numbers its elements before writing; after reading it restores their
+  // stacking order and refreshes the transparent ones.
   void WriteDecorations(TStream& aStream, TWriter& W);
   void ReadDecorations(TStream& aStream, TReader& R, uint8_t Version);
   // The front-panel window's position, size and caption behind the circuit.

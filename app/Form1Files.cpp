@@ -221,7 +221,7 @@ bool TForm1::LoadProjekt(const QString& fileName) {
         HauptPlatine->ReadBauteile(stream, R, GeleseneVersion);
         HauptPlatine->OhneElemente = ohneElemente;
         if (!bibo) {
-          if (TFrontplatte* fp = FrontplatteWindow()) fp->raise();
+          if (TFrontplatte* fp = FrontplatteWindow(); fp && fp->isVisible()) fp->raise();
           ReadDecorations(stream, R, GeleseneVersion);
           ReadFensterDaten(stream, R, GeleseneVersion);
         }

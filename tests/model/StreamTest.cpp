@@ -326,7 +326,9 @@ TEST_F(ItemStream, DamagedStreamsAreReadErrorsAndKeepWhatWasRead) {
       {"truncated record", stream({0x02, 2}, named("TZweitBT", {0x02, 4, 0x03})), 1},
       {"string longer than the data", stream({0x02, 2}, {0x0C, 0xFF, 0xFF, 0xFF, 0x7F, 'T'}), 1},
       {"wrong tag", stream({0x02, 2}, named("TZweitBT", {0x05, 4})), 1},
-      {"absurd position", stream({0x02, 2}, named("TZweitBT", {0x02, 4, 0x04, 0xFF, 0xFF, 0xFF, 0x7F})), 1},
+      {"absurd position", stream({0x02, 2}, named("TZweitBT", {0x02, 4, 0x04, 0xFF, 0xFF, 0xFF, 0x7F, 0x02, 0, 0x02, 0,
+                                                               0x02, 1, 0x08, 0x08})),
+       1},
       {"element flag without a reader", stream({0x02, 2}, named("TZweitBT", {0x02, 4, 0x02, 0, 0x02, 0, 0x02, 0,
                                                                              0x02, 1, 0x08, 0x09})),
        1},
@@ -478,12 +480,15 @@ TEST_F(ItemStream, RandomlyDamagedStreamsReadOrFailWithAReadError) {
         for (int k = 0; k < 1 + int(pick(4)); ++k) bytes[pick(bytes.size())] ^= uint8_t(1 + pick(255));
         break;
       default: {
-        // A 32-bit Integer of random value where a value began.
+        // An Integer somewhere takes a random 32-bit value, often a count or a position.
         size_t at = pick(bytes.size());
+        while (at < bytes.size() && (bytes[at] < 2 || bytes[at] > 4)) ++at;
+        if (at == bytes.size()) break;
+        size_t width = bytes[at] == 2 ? 2 : bytes[at] == 3 ? 3 : 5;
         int32_t v = int32_t(random());
         uint8_t raw[5] = {0x04, uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-        bytes.erase(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + 2));
-        bytes.insert(bytes.begin() + std::min(at, bytes.size()), raw, raw + 5);
+        bytes.erase(bytes.begin() + int(at), bytes.begin() + int(std::min(bytes.size(), at + width)));
+        bytes.insert(bytes.begin() + int(at), raw, raw + 5);
       }
     }
     TPlatine sheet(nullptr);
