@@ -420,6 +420,8 @@ void TForm1::CreateSheetPalette() {
   for (int i = 0; i < 4; ++i) Farbpalette.Entries[i] = manyColours ? colours[i] : QColor(255, 255, 255);
 }
 
+// Every class that a stream may name, by the name that the files carry: the
+// base classes first, then each component class as it comes to exist.
 void TForm1::RegisterBauteile() {
   RegisterClass<TBauteil>();
   RegisterClass<TIOBauteil>();

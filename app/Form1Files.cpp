@@ -167,6 +167,7 @@ bool TForm1::SaveProjekt(const QString& fileName) {
   // Only a project names the window; a macro, library or module file
   // must not become the target of the next save.
   bool projekt = !MakroSpeichern && !ModulModus && !sheet->OhneElemente;
+  bool failed = false;
   QString error;
   {
     HourGlass hourGlass;
@@ -181,12 +182,14 @@ bool TForm1::SaveProjekt(const QString& fileName) {
       W.FlushBuffer();
       stream.SaveToFile(path);
     } catch (const EStreamError& e) {
+      failed = true;
       error = e.Text;
     } catch (const std::exception& e) {
+      failed = true;
       error = QString::fromLocal8Bit(e.what());
     }
   }
-  if (!error.isNull()) {
+  if (failed) {
     ShowError(this, error);
     return false;
   }
@@ -197,60 +200,65 @@ bool TForm1::SaveProjekt(const QString& fileName) {
 
 bool TForm1::LoadProjekt(const QString& fileName) {
   if (!SaveChanges()) return false;
-  HourGlass hourGlass;
   QFileInfo info(fileName);
   QString path = info.absoluteFilePath();
   QString folder = info.absolutePath();
-  QString previousFolder = QDir::currentPath();
-  // Relative names of sound files and pictures are found beside the project.
-  QDir::setCurrent(folder);
-  NeuesProjekt();
-  Laedt = true;
   bool bibo = BiboLaden;
-  bool ohneElemente = HauptPlatine->OhneElemente;
   bool ok = false, refused = false;
   QString error;
-  try {
-    TMemoryStream stream;
-    stream.LoadFromFile(path);
-    TReader R(stream, 2000);
-    if (stream.Size() >= 2) {
-      refused = !ReadHeader(stream, R);
-      if (!refused) {
-        HauptPlatine->OhneElemente = bibo;
-        HauptPlatine->ReadBauteile(stream, R, GeleseneVersion);
-        HauptPlatine->OhneElemente = ohneElemente;
-        if (!bibo) {
-          if (TFrontplatte* fp = FrontplatteWindow(); fp && fp->isVisible()) fp->raise();
-          ReadDecorations(stream, R, GeleseneVersion);
-          ReadFensterDaten(stream, R, GeleseneVersion);
+  {
+    HourGlass hourGlass;
+    QString previousFolder = QDir::currentPath();
+    // Relative names of sound files and pictures are found beside the project.
+    QDir::setCurrent(folder);
+    NeuesProjekt();
+    Laedt = true;
+    bool ohneElemente = HauptPlatine->OhneElemente;
+    try {
+      TMemoryStream stream;
+      stream.LoadFromFile(path);
+      TReader R(stream, 2000);
+      if (stream.Size() >= 2) {
+        refused = !ReadHeader(stream, R);
+        if (!refused) {
+          HauptPlatine->OhneElemente = bibo;
+          HauptPlatine->ReadBauteile(stream, R, GeleseneVersion);
+          HauptPlatine->OhneElemente = ohneElemente;
+          if (!bibo) {
+            if (TFrontplatte* fp = FrontplatteWindow(); fp && fp->isVisible()) fp->raise();
+            ReadDecorations(stream, R, GeleseneVersion);
+            ReadFensterDaten(stream, R, GeleseneVersion);
+          }
         }
       }
+      if (!refused) {
+        HauptPlatine->RecomputeConnections();
+        HauptPlatine->MarkiereAlle(false);
+        HauptPlatine->ZoomToItems(false);
+        if (!bibo) SetProjektName(path);
+        ok = true;
+      }
+    } catch (const EStreamError& e) {
+      error = e.Text;
+    } catch (const std::exception& e) {
+      error = QString::fromLocal8Bit(e.what());
     }
-    if (!refused) {
+    HauptPlatine->OhneElemente = ohneElemente;
+    Laedt = false;
+    if (ok && !bibo)
+      Projektpfad = folder;
+    else
+      QDir::setCurrent(previousFolder);
+    if (!ok && !refused) {
+      // What was read before the fault stays on the sheet, with its wires bound.
       HauptPlatine->RecomputeConnections();
-      HauptPlatine->MarkiereAlle(false);
-      HauptPlatine->ZoomToItems(false);
-      if (!bibo) SetProjektName(path);
-      AddHistory(path);
-      FormsOnScreen();
-      ok = true;
+      HauptPlatine->update();
     }
-  } catch (const EStreamError& e) {
-    error = e.Text;
-  } catch (const std::exception& e) {
-    error = QString::fromLocal8Bit(e.what());
   }
-  HauptPlatine->OhneElemente = ohneElemente;
-  Laedt = false;
-  if (ok && !bibo)
-    Projektpfad = folder;
-  else
-    QDir::setCurrent(previousFolder);
-  if (!ok && !refused) {
-    // What was read before the fault stays on the sheet, with its wires bound.
-    HauptPlatine->RecomputeConnections();
-    HauptPlatine->update();
+  if (ok) {
+    AddHistory(path);
+    FormsOnScreen();
+  } else if (!refused) {
     ShowError(this, error);
   }
   return ok;

@@ -549,6 +549,24 @@ TEST_F(ProjectFiles, HeaderOfALaterFormatIsRefusedOthersOpen) {
   }
 }
 
+TEST_F(ProjectFiles, FileOfFewerThanTwoBytesReadsNothingAShortHeaderIsAnError) {
+  Start();
+  struct Case {
+    Bytes bytes;
+    bool opens;
+  } cases[] = {{{}, true}, {{0x02}, true}, {{0x02, 0x3D, 0xBC}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    WriteFile(Path("kurz.prj"), c.bytes);
+    front->move(70, 80);
+    dialogs.messages.clear();
+    EXPECT_EQ(form->LoadProjekt(Path("kurz.prj")), c.opens);
+    EXPECT_EQ(front->pos(), QPoint(70, 80));
+    EXPECT_EQ(dialogs.messages.size(), c.opens ? 0u : 1u);
+    EXPECT_EQ(form->Dateiname, c.opens ? Path("kurz.prj") : QString());
+  }
+}
+
 TEST_F(ProjectFiles, RandomlyDamagedProjectsLoadOrFailWithAReadError) {
   Start();
   Circuit();
