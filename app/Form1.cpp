@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
@@ -24,6 +25,7 @@
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
+#include "Label_Dlg.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
@@ -32,6 +34,7 @@
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "Text.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -111,6 +114,7 @@ void TForm1::BuildControls() {
   CloseTimer.setSingleShot(true);
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
   PlatineScrollbox->OnScroll = [this](TScrollBoxEx*, bool horizontal) { PlatineScrollboxScroll(horizontal); };
+  ConnectCommands();
   ConnectFileCommands();
 }
 
@@ -292,6 +296,9 @@ void TForm1::BuildLibraryPanel() {
   row->addWidget(SB_DelMakro);
   row->addStretch(1);
   column->addWidget(P_NurText);
+  connect(SB_BiboPlus, &QToolButton::clicked, this, [this] { SB_BiboPlusClick(); });
+  connect(SB_BiboMinus, &QToolButton::clicked, this, [this] { SB_BiboMinusClick(); });
+  connect(CB_NurText, &QCheckBox::clicked, this, [this] { CB_NurTextClick(); });
 }
 
 void TForm1::BuildModeButtons() {
@@ -427,6 +434,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TIOBauteil>();
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
+  RegisterClass<TText>();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -488,6 +496,15 @@ void TForm1::FormCreate() {
   Platinen = {HauptPlatine};
   SetRedrawBauteilHandler(&RedrawHandler, this);
 
+  Bibliothek = new TBibo;
+  Bibliothek->setObjectName("Bibliothek");
+  SB_Bibliothek->SetContent(Bibliothek);
+  Bibliothek->Farbpalette = &Farbpalette;
+  Bibliothek->OnBiboClick = [this](TBibo* b) { BiboClick(b); };
+  Bibliothek->OnReadHeader = [this](TStream& s, TReader& r) { BiboReadHeader(s, r); };
+  Bibliothek->resize(SB_Bibliothek->viewport()->width(), Bibliothek->height());
+  Bibliothek->BiboPfad = Programmpfad + QStringLiteral("ZYK_BIBO/");
+
   LoadCursors();
   SetProjektName(QString());
   SimLaeuft = false;
@@ -495,6 +512,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
   OhneCHM = !FileExistsNoCase(Programmpfad, QStringLiteral("Vektrona.CHM"));
@@ -508,7 +526,10 @@ void TForm1::FormCreate() {
   if (LoadSetupApi()) LoadHid();
   TreiberEntfernen();
   TreiberInstallieren();
+  if (!Laufzeitmodus) SelectBibliothek(nullptr);
   splash.reset();
+  // Shared with every free text; it goes with the main window.
+  SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
 }
 
@@ -669,6 +690,9 @@ void TForm1::FormClose() {
   HauptPlatine = AktPlatine = nullptr;
   Platinen.clear();
   Zwischenablage.reset();
+  SB_Bibliothek->SetContent(nullptr);
+  delete Bibliothek;
+  Bibliothek = nullptr;
   QApplication::restoreOverrideCursor();
   FreeSerialPortTable();
 }
@@ -700,41 +724,6 @@ void TForm1::PlatineScrollboxScroll(bool) {
   AktPlatine->update();
 }
 
-void TForm1::PopupRequest(TPlatine*) {}
 
-void TForm1::ModeChanged(TPlatine* sheet) {
-  switch (sheet->Modus) {
-    case pmZoom:
-      SpeedBtnClick(2);
-      break;
-    case pmAuswahl:
-      SpeedBtnClick(1);
-      break;
-    case pmVerbinden:
-      SpeedBtnClick(3);
-      break;
-    default:
-      break;
-  }
-}
 
-void TForm1::AktTools(TPlatine*) {
-  if (!AktPlatine) return;
-  bool marked = AktPlatine->HasMarked();
-  for (int i : {4, 5, 7, 8}) ToolButtons[size_t(i)]->setEnabled(marked);
-  ToolButtons[6]->setEnabled(AktPlatine->ClipboardFilled());
-}
-
-void TForm1::SpeedBtnClick(int tag) {
-  StandardBtn->setChecked(tag == 1);
-  ZoomBtn->setChecked(tag == 2);
-  LineBtn->setChecked(tag == 3);
-  TPlatinenModus mode = tag == 2 ? pmZoom : (tag == 3 ? pmVerbinden : pmAuswahl);
-  int cursor = tag == 2 ? 1 : (tag == 3 ? crNone : crDefault);
-  for (TPlatine* p : Platinen) {
-    p->Modus = mode;
-    p->AlterModus = mode;
-    p->SetCursorNumber(cursor);
-  }
-}
 

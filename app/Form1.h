@@ -24,6 +24,14 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TReader;
+
+// A library category: its caption, its library file and its menu group.
+struct TBibliothek {
+  QString Titel;  // at most 30 characters
+  QString Datei;  // at most 12 characters
+  uint8_t Gruppe = 0;
+};
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -110,6 +118,10 @@ class TForm1 : public QMainWindow {
   bool OhneCHM = true;
   std::unique_ptr<TMemoryStream> Zwischenablage;
   TBibo* Bibliothek = nullptr;
+  TBibliothek Bibliotheken[28];
+  QMenu* BiboGruppen[5] = {};  // Frontplattenelemente2, Frontplattenelemente1, Analoges1, Diverses1, Hardware1
+  QAction* Makros1 = nullptr;
+  int BiboTag = 16;  // the category that BiboButton shows
   TLogPalette Farbpalette;
   bool HinweiseZeigen = true;
 
@@ -175,17 +187,60 @@ class TForm1 : public QMainWindow {
   void AktTools(TPlatine* sheet = nullptr);
   void PlatineScrollboxScroll(bool horizontal);
 
-  // Modes and commands.
+  // Menus, edit commands, keys and mouse modes.
+  void ConnectCommands();
+  void Datei1Click();
+  void Bearbeiten1Click();
+  void OptionClick();
+  void Fenster1Click();
+  void Ausschneiden1Click();
+  void Kopieren1Click();
+  void Einfgen1Click();
+  void Duplizieren1Click();
+  void Allesauswhlen1Click();
+  void Lschen1Click();
+  void nachvornesetzen1Click();
+  void Nachhintensetzen1Click();
+  void TauschenClick();
+  void EigenschaftenClick();
+  void Bearbeiten2Click();
+  void Drucken1Click();
+  void FPAnzeigenClick();
+  void Benennen1Click();
+  void ZoomZeigenClick();
+  void SB_RasterClick();
+  void HinweistexteClick();
+  void SB_TextClick();
+  void FormKeyDown(QKeyEvent* e);
+  void FormKeyUp(QKeyEvent* e);
+  void PlatineScrollboxMouseDown(QMouseEvent* e);
+  void PlatineScrollboxMouseMove(QMouseEvent* e);
+  void PlatineScrollboxMouseUp(QMouseEvent* e);
+  void ShowMakroDesigns(TPlatine* sheet);
+  void HideMakroDesigns(TPlatine* sheet);
   void SpeedBtnClick(int tag);
   void StopRequest();
   void StartRequest();
   void SB_StopClick();
   void SB_StartClick();
 
+  // The component palette and its categories.
+  void InitBibliotheken();
+  void SelectBibliothek(QAction* item);
+  void SB_BiboPlusClick();
+  void SB_BiboMinusClick();
+  void CB_NurTextClick();
+  void BiboClick(TBibo* sender);
+  void BiboReadHeader(TStream& stream, TReader& reader);
+
+  // Shows the text of a failed operation in a message box.
+  void ShowException(const std::exception& e);
+
   TFrontplatte* FrontplatteWindow() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Codecs.h"
 #include "Cursors.h"
@@ -36,10 +37,6 @@ QSize ScreenSize() {
 }
 
 int16_t Raw16(int v) { return int16_t(std::clamp(v, -32768, 32767)); }
-
-void ShowError(QWidget* parent, const QString& text) {
-  DialogHost().MessageBox(parent, text, QStringLiteral("Vektrona"), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
 }  // namespace
 
 void TForm1::SetProjektName(const QString& name) {
@@ -73,6 +70,7 @@ bool TForm1::ReadHeader(TStream&, TReader& R) {
     return false;
   }
   GeleseneVersion = version;
+  if (Bibliothek) Bibliothek->Version = version;
   return true;
 }
 
@@ -190,7 +188,7 @@ bool TForm1::SaveProjekt(const QString& fileName) {
     }
   }
   if (failed) {
-    ShowError(this, error);
+    ShowException(EStreamError(error));
     return false;
   }
   if (projekt) SetProjektName(path);
@@ -259,7 +257,7 @@ bool TForm1::LoadProjekt(const QString& fileName) {
     AddHistory(path);
     FormsOnScreen();
   } else if (!refused) {
-    ShowError(this, error);
+    ShowException(EStreamError(error));
   }
   return ok;
 }

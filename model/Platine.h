@@ -157,6 +157,8 @@ class TPlatine : public QWidget {
   void CopyMarked();
   void MirrorMarked();
   void RedrawBauteil(TBauteil* item);
+  // The redraw handler of free texts: a changed text is measured anew.
+  void TextNeuZeichnen(TText* text);
   void Append(TBauteil* item);
   bool HasMarked() const;
   bool ClipboardFilled() const;
@@ -177,6 +179,7 @@ class TPlatine : public QWidget {
   void UpdateEdgeScroll(QPoint globalPos);
   void EdgeScrollTick();
   void HideTools();  // crosshair and temporary line off (the idle handler)
+  void StartBand(QPoint logical);
 
   // Wires, pin stubs and numbers (PlatineWires.cpp).
   void WireMouseDown(QPoint logical, Qt::MouseButton button);
@@ -244,7 +247,6 @@ class TPlatine : public QWidget {
 
  private:
   void ResizeControl();
-  void StartBand(QPoint logical);
   void FinishBand();
   void NeuerText(QPoint logical);
   void InvalidateLogical(const TRect& r);

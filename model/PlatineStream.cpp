@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "Platine.h"
 #include "Sprache.h"
+#include "Text.h"
 
 // The item stream: the count, then per item its class name and record, and
 // for a component the element flag with the element's data.
@@ -85,6 +86,7 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
       io->OnPinsChanged = [this](TIOBauteil* b) { PinsChanged(b); };
       io->OnPinsChanging = [this](TIOBauteil* b) { PinsChanging(b); };
     }
+    if (auto* text = dynamic_cast<TText*>(item)) text->OnNeuZeichnen = [this](TText* t) { TextNeuZeichnen(t); };
     item->SetMarkiert(true);
     Append(owned.release());
   }

@@ -6,7 +6,10 @@ TSegment::TSegment() { Art = baSegment; }
 
 void TSegment::Paint(TCanvas& c) {
   if (IstPinStub()) return;
-  TColor color = Markiert ? clRed : ((Zustandsanzeige && Pegel) ? clFuchsia : clBlack);
+  // During a run the level shows even on a marked wire.
+  TColor color = clBlack;
+  if (Markiert) color = clRed;
+  if (Zustandsanzeige && Pegel) color = clFuchsia;
   c.Pen.Width = 5;
   c.Pen.Style = TPenStyle::Solid;
   c.Pen.Color = color;

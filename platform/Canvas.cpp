@@ -51,7 +51,16 @@ QFont TFontData::ToQFont(double scale) const {
 }
 
 void TFontData::FromQFont(const QFont& f) {
-  Name = f.family() == QLatin1String("Liberation Sans") ? QStringLiteral("Arial") : f.family();
+  // Back to the names that MapFontFamily maps, as the files store them.
+  const QString family = f.family();
+  if (family == QLatin1String("Liberation Sans"))
+    Name = QStringLiteral("Arial");
+  else if (family == QLatin1String("Liberation Serif"))
+    Name = QStringLiteral("Times New Roman");
+  else if (family == QLatin1String("Liberation Mono"))
+    Name = QStringLiteral("Courier New");
+  else
+    Name = family;
   int px = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96.0 / 72.0));
   Height = -px;
   Style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0) |
@@ -109,6 +118,12 @@ TRect TCanvas::DPtoLP(const TRect& r) const {
 QFont TCanvas::DeviceFont() const { return MakeFont(Font, MulDivRound(Font.Height, vpExt_, winExt_)); }
 
 void TCanvas::ApplyPen(bool withPen) const {
+  // The pen's raster mode applies to whatever the next call draws, its fill included.
+  switch (Pen.Mode) {
+    case TPenMode::Xor: painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case TPenMode::NotXor: painter_->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+  }
   if (!withPen || Pen.Style == TPenStyle::Clear) {
     painter_->setPen(Qt::NoPen);
     return;
@@ -130,11 +145,6 @@ void TCanvas::ApplyPen(bool withPen) const {
     pen.setCapStyle(Qt::FlatCap);
   }
   painter_->setPen(pen);
-  switch (Pen.Mode) {
-    case TPenMode::Xor: painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case TPenMode::NotXor: painter_->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-    default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
-  }
 }
 
 void TCanvas::ApplyBrush(bool withBrush) const {
@@ -175,14 +185,27 @@ void TCanvas::Polygon(const QVector<QPoint>& points) {
 void TCanvas::Rectangle(int l, int t, int r, int b) {
   if (!painter_) return;
   TRect d = LPtoDP(TRect(l, t, r, b)).Normalized();
-  if (Brush.Style != TBrushStyle::Clear)
-    painter_->fillRect(QRect(d.Left, d.Top, d.Width(), d.Height()), Resolve(Brush.Color));
-  if (Pen.Style != TPenStyle::Clear) {
-    ApplyPen(true);
+  const bool withPen = Pen.Style != TPenStyle::Clear;
+  // The pen sets the raster mode for the fill too, as on the original platform.
+  ApplyPen(withPen);
+  if (Brush.Style != TBrushStyle::Clear) {
+    QRect fill(d.Left, d.Top, d.Width(), d.Height());
+    if (!withPen) {
+      // Without a pen the filled area is one pixel narrower and lower.
+      fill.adjust(0, 0, -1, -1);
+    } else if (Pen.Mode != TPenMode::Copy) {
+      // Raster modes that combine with the image must touch each pixel once:
+      // the fill stays inside the edge that the pen draws.
+      int inset = std::max(1, LengthToDevice(Pen.Width)) / 2 + 1;
+      fill.adjust(inset, inset, -inset, -inset);
+    }
+    if (!fill.isEmpty()) painter_->fillRect(fill, Resolve(Brush.Color));
+  }
+  if (withPen) {
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(QRect(d.Left, d.Top, std::max(0, d.Width() - 1), std::max(0, d.Height() - 1)));
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void TCanvas::RoundRect(int l, int t, int r, int b, int w, int h) {

@@ -54,18 +54,22 @@ std::array<uint8_t, 6> EncodeReal48(double value) {
   std::array<uint8_t, 6> out{};
   if (value == 0 || std::isnan(value)) return out;
   bool negative = value < 0;
-  int e = 0;
-  double m = std::frexp(std::fabs(value), &e);  // m in [0.5, 1): value = 1.f x 2^(e-1)
-  int exponent = e - 1 + 129;
-  uint64_t fraction = uint64_t(std::llround(std::ldexp(m * 2 - 1, 39)));
-  if (fraction >> 39) {  // rounding carried into the integer bit
-    fraction = 0;
-    ++exponent;
-  }
-  if (exponent <= 0) return out;
-  if (exponent > 255 || std::isinf(value)) {
-    exponent = 255;
-    fraction = (uint64_t(1) << 39) - 1;
+  int exponent = 255;
+  uint64_t fraction = (uint64_t(1) << 39) - 1;  // the largest value, for what is too large
+  if (!std::isinf(value)) {
+    int e = 0;
+    double m = std::frexp(std::fabs(value), &e);  // m in [0.5, 1): value = 1.f x 2^(e-1)
+    exponent = e - 1 + 129;
+    fraction = uint64_t(std::llround(std::ldexp(m * 2 - 1, 39)));
+    if (fraction >> 39) {  // rounding carried into the integer bit
+      fraction = 0;
+      ++exponent;
+    }
+    if (exponent <= 0) return out;  // too small: 0
+    if (exponent > 255) {
+      exponent = 255;
+      fraction = (uint64_t(1) << 39) - 1;
+    }
   }
   out[0] = uint8_t(exponent);
   for (int i = 0; i < 5; ++i) out[1 + i] = uint8_t(fraction >> (8 * i));
@@ -94,15 +98,21 @@ const char16_t kCp1252High[32] = {
 QByteArray ToCp1252(const QString& text) {
   QByteArray out;
   out.reserve(text.size());
-  for (QChar ch : text) {
-    char16_t u = ch.unicode();
+  // By code point, so that a character outside the BMP becomes one "?".
+  for (char32_t u : text.toUcs4()) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
       out.append(char(u));
       continue;
     }
     char byte = '?';
-    for (int i = 0; i < 32; ++i)
-      if (kCp1252High[i] == u && u != 0) byte = char(0x80 + i);
+    if (u >= 0x80 && u < 0xA0) {
+      // The five bytes that Windows-1252 leaves unassigned read as U+0081 ...
+      // (FromCp1252) and go back to themselves, as on Windows.
+      if (kCp1252High[u - 0x80] == 0) byte = char(u);
+    } else {
+      for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == u) byte = char(0x80 + i);
+    }
     out.append(byte);
   }
   return out;
@@ -138,7 +148,13 @@ QString DecodeShortString(const uint8_t* bytes, int n) {
   return FromCp1252(bytes + 1, len);
 }
 
-QString CutToShortString(const QString& text, int n) { return text.left(n); }
+QString CutToShortString(const QString& text, int n) {
+  // One byte per character (code point) in Windows-1252.
+  QList<uint> ucs4 = text.toUcs4();
+  if (n < 0) n = 0;
+  if (ucs4.size() <= n) return text;
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), n);
+}
 
 void PutInt16(uint8_t* p, int16_t v) {
   p[0] = uint8_t(v);

@@ -13,44 +13,34 @@ std::vector<TIniFile::Section> TIniFile::Load() const {
   std::vector<Section> out;
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return out;
-  const QString text = FromCp1252(f.readAll());
-  Section* cur = nullptr;
-  for (QString line : text.split('\n')) {
-    line = line.trimmed();
-    if (line.isEmpty() || line.startsWith(';')) continue;
+  QString text = FromCp1252(f.readAll());
+  if (text.endsWith('\n')) text.chop(1);
+  if (text.isEmpty()) return out;
+  out.push_back({QString(), true, {}});
+  for (QString raw : text.split('\n')) {
+    if (raw.endsWith('\r')) raw.chop(1);
+    QString line = raw.trimmed();
     if (line.startsWith('[')) {
       int end = line.indexOf(']');
-      QString name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
-      cur = Find(out, name);
-      if (!cur) {
-        out.push_back({name, {}});
-        cur = &out.back();
-      }
+      out.push_back({line.mid(1, end < 0 ? -1 : end - 1).trimmed(), false, {}});
+      out.back().lines.push_back({raw, QString(), QString()});  // the header line itself
       continue;
     }
-    if (!cur) continue;
+    Line l{raw, QString(), QString()};
     int eq = line.indexOf('=');
-    if (eq < 0) continue;
-    QString key = line.left(eq).trimmed();
-    QString value = line.mid(eq + 1).trimmed();
-    bool found = false;
-    for (auto& kv : cur->values)
-      if (kv.first.compare(key, Qt::CaseInsensitive) == 0) {
-        found = true;  // the first entry of a key wins, as on the original platform
-        break;
-      }
-    if (!found) cur->values.emplace_back(key, value);
+    if (!line.startsWith(';') && eq > 0) {
+      l.key = line.left(eq).trimmed();
+      l.value = line.mid(eq + 1).trimmed();
+    }
+    out.back().lines.push_back(l);
   }
   return out;
 }
 
 void TIniFile::Save(const std::vector<Section>& sections) {
   QString text;
-  for (const auto& s : sections) {
-    text += '[' + s.name + "]\r\n";
-    for (const auto& kv : s.values) text += kv.first + '=' + kv.second + "\r\n";
-    text += "\r\n";
-  }
+  for (const auto& s : sections)
+    for (const auto& l : s.lines) text += l.text + "\r\n";
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile f(path_);
   if (f.open(QIODevice::WriteOnly)) {
@@ -61,20 +51,30 @@ void TIniFile::Save(const std::vector<Section>& sections) {
 
 TIniFile::Section* TIniFile::Find(std::vector<Section>& s, const QString& name) {
   for (auto& sec : s)
-    if (sec.name.compare(name, Qt::CaseInsensitive) == 0) return &sec;
+    if (!sec.preamble && sec.name.compare(name, Qt::CaseInsensitive) == 0) return &sec;
+  return nullptr;
+}
+
+// The first entry of a key counts, as on the original platform.
+const TIniFile::Line* TIniFile::FindKey(const Section& s, const QString& key) {
+  for (const auto& l : s.lines)
+    if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) return &l;
   return nullptr;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
   auto all = Load();
-  if (Section* s = Find(all, section))
-    for (const auto& kv : s->values)
-      if (kv.first.compare(key, Qt::CaseInsensitive) == 0) return kv.second;
-  return def;
+  Section* s = Find(all, section);
+  const Line* l = s ? FindKey(*s, key) : nullptr;
+  if (!l) return def;
+  // A value in matching single or double quotes loses them, as on Windows.
+  const QString& v = l->value;
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.mid(1, v.size() - 2);
+  return v;
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const {
-  QString s = ReadString(section, key, QString());
+  QString s = ReadString(section, key, QString()).trimmed();
   if (s.isEmpty()) return def;
   bool ok = false;
   int v;
@@ -95,17 +95,23 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
   auto all = Load();
   Section* s = Find(all, section);
   if (!s) {
-    all.push_back({section, {}});
+    // A new section goes at the end, after a blank line.
+    if (!all.empty() && !all.back().lines.empty() && !all.back().lines.back().text.trimmed().isEmpty())
+      all.back().lines.push_back({QString(), QString(), QString()});
+    all.push_back({section, false, {{'[' + section + ']', QString(), QString()}}});
     s = &all.back();
   }
-  bool done = false;
-  for (auto& kv : s->values)
-    if (kv.first.compare(key, Qt::CaseInsensitive) == 0) {
-      kv.second = value;
-      done = true;
-      break;
+  const QString text = key + '=' + value;
+  for (auto& l : s->lines)
+    if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
+      l = {l.key + '=' + value, l.key, value};
+      Save(all);
+      return;
     }
-  if (!done) s->values.emplace_back(key, value);
+  // A new key follows the last non-blank line of its section.
+  size_t at = s->lines.size();
+  while (at > 1 && s->lines[at - 1].text.trimmed().isEmpty()) --at;
+  s->lines.insert(s->lines.begin() + qsizetype(at), Line{text, key, value});
   Save(all);
 }
 
@@ -123,33 +129,40 @@ bool TIniFile::SectionExists(const QString& section) const {
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
-  return ReadSection(section).contains(key, Qt::CaseInsensitive);
+  auto all = Load();
+  Section* s = Find(all, section);
+  return s && FindKey(*s, key);
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const {
   QStringList keys;
   auto all = Load();
   if (Section* s = Find(all, section))
-    for (const auto& kv : s->values) keys << kv.first;
+    for (const auto& l : s->lines)
+      if (!l.key.isEmpty() && !keys.contains(l.key, Qt::CaseInsensitive)) keys << l.key;
   return keys;
 }
 
 QStringList TIniFile::ReadSections() const {
   QStringList names;
-  for (const auto& s : Load()) names << s.name;
+  for (const auto& s : Load())
+    if (!s.preamble && !names.contains(s.name, Qt::CaseInsensitive)) names << s.name;
   return names;
 }
 
 void TIniFile::EraseSection(const QString& section) {
   auto all = Load();
-  std::erase_if(all, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
-  Save(all);
+  auto n = std::erase_if(
+      all, [&](const Section& s) { return !s.preamble && s.name.compare(section, Qt::CaseInsensitive) == 0; });
+  if (n) Save(all);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) {
   auto all = Load();
-  if (Section* s = Find(all, section)) {
-    std::erase_if(s->values, [&](const auto& kv) { return kv.first.compare(key, Qt::CaseInsensitive) == 0; });
-    Save(all);
-  }
+  size_t n = 0;
+  for (auto& s : all)
+    if (!s.preamble && s.name.compare(section, Qt::CaseInsensitive) == 0)
+      n += std::erase_if(s.lines,
+                         [&](const Line& l) { return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0; });
+  if (n) Save(all);
 }

@@ -27,12 +27,20 @@ class TIniFile {
   void DeleteKey(const QString& section, const QString& key);
 
  private:
+  // The file as lines, so that a write keeps comments and foreign lines.
+  struct Line {
+    QString text;  // the line as it stands in the file
+    QString key;   // empty for a line that holds no key
+    QString value;
+  };
   struct Section {
     QString name;
-    std::vector<std::pair<QString, QString>> values;
+    bool preamble = false;  // the lines before the first section
+    std::vector<Line> lines;
   };
   std::vector<Section> Load() const;
   void Save(const std::vector<Section>& sections);
   static Section* Find(std::vector<Section>& s, const QString& name);
+  static const Line* FindKey(const Section& s, const QString& key);
   QString path_;
 };

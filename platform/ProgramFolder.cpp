@@ -10,11 +10,16 @@ QString& Override() {
   return f;
 }
 
+// The path of the entry `name` of the wanted kind (files or folders) in
+// `folder`, matched without regard to case; the exact spelling wins.
 QString FindEntry(const QString& folder, const QString& name, QDir::Filters filter) {
+  if (name.isEmpty()) return QString();
   QDir dir(folder);
-  if (QFileInfo(dir.filePath(name)).exists()) return dir.filePath(name);
+  auto fits = [&](const QFileInfo& fi) { return filter.testFlag(QDir::Dirs) ? fi.isDir() : fi.isFile(); };
+  if (fits(QFileInfo(dir.filePath(name)))) return dir.filePath(name);
   for (const QString& entry : dir.entryList(filter | QDir::NoDotAndDotDot | QDir::Hidden))
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    if (entry.compare(name, Qt::CaseInsensitive) == 0 && fits(QFileInfo(dir.filePath(entry))))
+      return dir.filePath(entry);
   return QString();
 }
 }  // namespace
@@ -37,14 +42,9 @@ QString FindFileNoCase(const QString& folder, const QString& name) {
   return found.isEmpty() ? WithSlash(folder) + name : found;
 }
 
-bool FileExistsNoCase(const QString& folder, const QString& name) {
-  return !FindEntry(folder, name, QDir::Files).isEmpty() && QFileInfo(FindEntry(folder, name, QDir::Files)).isFile();
-}
+bool FileExistsNoCase(const QString& folder, const QString& name) { return !FindEntry(folder, name, QDir::Files).isEmpty(); }
 
-bool DirExistsNoCase(const QString& folder, const QString& name) {
-  QString found = FindEntry(folder, name, QDir::Dirs);
-  return !found.isEmpty() && QFileInfo(found).isDir();
-}
+bool DirExistsNoCase(const QString& folder, const QString& name) { return !FindEntry(folder, name, QDir::Dirs).isEmpty(); }
 
 QString SettingsFolder() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");

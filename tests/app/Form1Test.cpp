@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "Bibo.h"
 #include "Form1.h"
 #include "Frontplatte.h"
 #include "IniFile.h"
@@ -24,6 +26,15 @@ class MainWindow : public testing::Test {
     TForm1::ProgramFile = program.path() + "/vektrona";
     SetProgramFolder(program.path());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Empty library files: the palette shows nothing and reports no error.
+    QDir(program.path()).mkdir("ZYK_BIBO");
+    for (const char* f : {"bedien_d", "bedien_a", "gatter", "flipflop", "zaehler", "register", "schieber", "mux",
+                          "arithm", "ramrom", "timer", "diverses", "hardware", "formeln", "wandler", "analog",
+                          "anzeigen", "kolter", "elv", "modulbus", "com", "uhren", "dekoder", "dmm", "relais",
+                          "ports"}) {
+      QFile file(program.path() + "/ZYK_BIBO/" + f + ".bib");
+      file.open(QIODevice::WriteOnly);
+    }
   }
   void TearDown() override {
     Close();
@@ -151,4 +162,57 @@ TEST_F(MainWindow, CloseWithAnEmptyCircuitAsksNothing) {
   ShowAll();
   EXPECT_TRUE(form->close());
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindow, CategoryMenuInItsOrderUnderTheFiveGroups) {
+  Start();
+  ASSERT_EQ(form->PopupBibo->actions().size(), 7);  // five groups, a separator, the macros
+  EXPECT_EQ(form->Makros1->data().toInt(), 1000);
+  std::vector<int> tags;
+  for (QMenu* g : form->BiboGruppen)
+    for (QAction* a : g->actions()) tags.push_back(a->data().toInt());
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags.size(), 26u);
+  EXPECT_EQ(std::count(tags.begin(), tags.end(), 17) + std::count(tags.begin(), tags.end(), 27), 0);
+  EXPECT_EQ(form->BiboGruppen[1]->actions().first()->text(), "Gatter");
+  EXPECT_EQ(form->BiboTag, 16);
+  EXPECT_EQ(form->BiboButton->text(), "Anzeigen");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindow, SteppingThroughTheCategories) {
+  Start();
+  auto select = [&](int record) {
+    for (QMenu* g : form->BiboGruppen)
+      for (QAction* a : g->actions())
+        if (a->data().toInt() == record) form->SelectBibliothek(a);
+  };
+  struct Case {
+    int from;
+    bool next;
+    const char* shown;
+  } cases[] = {
+      {4, true, "Register"},           // Zähler → Register
+      {22, true, "Analogfunktionen"},  // Uhren, the last of its group → the first of the next
+      {16, false, "Diverse"},          // Anzeigen, the very first → the last of the last group
+      {12, true, "Anzeigen"},          // Diverse, the very last → wraps to the first
+      {10, false, "Gatter"},           // within a group
+      {2, false, "Bedienung analog"},  // the first of a group → the last of the previous
+  };
+  for (const auto& c : cases) {
+    select(c.from);
+    if (c.next)
+      form->SB_BiboPlusClick();
+    else
+      form->SB_BiboMinusClick();
+    EXPECT_EQ(form->BiboButton->text(), QString::fromUtf8(c.shown)) << c.from;
+  }
+}
+
+TEST_F(MainWindow, MissingLibraryFileIsReportedAndThePaletteStaysEmpty) {
+  QFile::remove(program.path() + "/ZYK_BIBO/anzeigen.bib");
+  Start();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains("anzeigen.bib"));
+  EXPECT_TRUE(form->Bibliothek->Eintraege.empty());
 }

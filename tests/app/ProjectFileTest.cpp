@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <random>
 
+#include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Codecs.h"
 #include "Form1.h"
@@ -20,6 +21,7 @@
 #include "ProgramFolder.h"
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
+#include "Text.h"
 
 namespace {
 // A component with fields of its own; it can be told to fail while it is written.
@@ -107,6 +109,9 @@ class ProjectFiles : public testing::Test {
     SetProgramFolder(program.path());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     startFolder = QDir::currentPath();
+    // The library category shown at start, empty.
+    QDir(program.path()).mkdir("ZYK_BIBO");
+    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
     RegisterClass<TProjektBT>();
     RegisterClass<TAnderesBT>();
   }
@@ -140,7 +145,7 @@ class ProjectFiles : public testing::Test {
     Sheet()->Append(b);
     return b;
   }
-  // Two components of one class, one of another, two wires.
+  // Two components of one class, one of another, two wires and a text.
   void Circuit() {
     auto* a = Add<TProjektBT>(400, 400);
     a->Wert = 70000;
@@ -150,6 +155,12 @@ class ProjectFiles : public testing::Test {
     b->Nummer = 5;
     Sheet()->NewSegment({300, 420}, {300, 1000})->PunktEnde = true;
     Sheet()->NewSegment({540, 460}, {860, 460});
+    auto* t = new TText;
+    t->X = 1000;
+    t->Y = 1200;
+    t->Text = "Kühlung";
+    t->Font.Height = 48;
+    Sheet()->Append(t);
   }
   template <class T>
   std::vector<T*> Items() const {
@@ -238,8 +249,15 @@ TEST_F(ProjectFiles, SaveLoadSaveGivesTheSameBytesAndNumbersInFileOrder) {
   EXPECT_EQ(comps[0]->Nummer, 1);
   EXPECT_EQ(comps[1]->Nummer, 2);
   EXPECT_EQ(Items<TAnderesBT>()[0]->Nummer, 1);
-  for (TBauteil* b : Sheet()->Bauteile)
-    if (!dynamic_cast<TSegment*>(b)) EXPECT_FALSE(b->Markiert);
+  ASSERT_EQ(Items<TText>().size(), 1u);
+  EXPECT_EQ(Items<TText>()[0]->Text, "Kühlung");
+  EXPECT_EQ(Items<TText>()[0]->Font.Height, 48);
+  EXPECT_TRUE(Items<TText>()[0]->OnNeuZeichnen);
+  for (TBauteil* b : Sheet()->Bauteile) {
+    if (!dynamic_cast<TSegment*>(b)) {
+      EXPECT_FALSE(b->Markiert);
+    }
+  }
   EXPECT_FALSE(form->Laedt);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(form->Dateiname, Path("kreis.prj"));
@@ -351,6 +369,19 @@ TEST_F(ProjectFiles, LibraryFileHoldsNoElementFlagsAndLoadsWithoutThePanel) {
   EXPECT_EQ(QRect(front->pos(), front->size()), QRect(33, 44, 250, 150));
   EXPECT_EQ(QDir::currentPath(), folder);
   EXPECT_EQ(form->Dateiname, "");
+
+  // The palette shows a library file of components as it was saved.
+  form->DateiNeuBtnClick();
+  Add<TAnderesBT>(400, 400);
+  Add<TProjektBT>(800, 400)->Wert = 17;
+  dialogs.files.push_back(Path("Palette.bib"));
+  form->SaveBibo1Click();
+  form->Bibliothek->BiboPfad = projects.path() + "/";
+  form->Bibliothek->LoadLibraryFile("Palette.bib");
+  ASSERT_EQ(form->Bibliothek->Eintraege.size(), 2u);
+  EXPECT_EQ(QString(form->Bibliothek->Eintraege[0]->ClassName()), "TAnderesBT");
+  EXPECT_EQ(static_cast<TProjektBT*>(form->Bibliothek->Eintraege[1].get())->Wert, 17);
+  EXPECT_EQ(form->Bibliothek->Version, 2);
 }
 
 TEST_F(ProjectFiles, ModuleCarries59RandomIntegersBeforeTheHeader) {

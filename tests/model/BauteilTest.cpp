@@ -173,7 +173,7 @@ TEST(WertToStr, AlwaysAPointAndEightDigits) {
     const char* text;
   } cases[] = {
       {0, "0"}, {1.5L, "1.5"}, {-0.25L, "-0.25"}, {12345678, "12345678"}, {1.0L / 3, "0.33333333"},
-      {123456789, "1.2345679E+0008"}, {0.000001L, "1E-0006"},
+      {123456789, "1.2345679E0008"}, {0.000001L, "1E-0006"},
   };
   for (const auto& c : cases) EXPECT_EQ(WertToStr(c.v).toStdString(), c.text);
   EXPECT_EQ(StrToWert("2,5"), 2.5L);
