@@ -117,7 +117,7 @@ void TForm1::ReadFensterDaten(TStream&, TReader& R, uint8_t Version) {
   int height = GetInt16(b + 6);
   // Files of version 1 stored the height without the status bar.
   if (Version == 1) height += fp->StatusBarHeight();
-  // The window can be no larger than the screen, as the original platform kept it.
+  // A window larger than the screen could never be seen whole.
   QSize screen = ScreenSize();
   fp->move(GetInt16(b), GetInt16(b + 2));
   fp->resize(std::clamp<int>(GetInt16(b + 4), 0, screen.width()), std::clamp(height, 0, screen.height()));
