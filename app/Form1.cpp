@@ -122,6 +122,7 @@ void TForm1::BuildControls() {
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
   PlatineScrollbox->OnScroll = [this](TScrollBoxEx*, bool horizontal) { PlatineScrollboxScroll(horizontal); };
   ConnectCommands();
+  ConnectFileCommands();
 }
 
 void TForm1::BuildMenus() {
@@ -439,6 +440,8 @@ void TForm1::CreateSheetPalette() {
   for (int i = 0; i < 4; ++i) Farbpalette.Entries[i] = manyColours ? colours[i] : QColor(255, 255, 255);
 }
 
+// Every class that a stream may name, by the name that the files carry: the
+// base classes first, then each component class as it comes to exist.
 void TForm1::RegisterBauteile() {
   RegisterClass<TBauteil>();
   RegisterClass<TIOBauteil>();
@@ -725,36 +728,6 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 void TForm1::RedrawBauteil(TBauteil* item) {
   if (AktPlatine) AktPlatine->RedrawBauteil(item);
 }
-
-void TForm1::SetProjektName(const QString& name) {
-  Dateiname = name;
-  QString caption = ProgramTitle();
-  if (!name.isEmpty()) caption += QStringLiteral(" - [") + name.toLower() + QStringLiteral("]");
-  setWindowTitle(caption);
-}
-
-bool TForm1::SaveChanges() {
-  if (!HauptPlatine || HauptPlatine->Bauteile.empty() || Laufzeitmodus) return true;
-  int answer = DialogHost().MessageBox(this, Tr(QStringLiteral("Möchten Sie die aktuelle Schaltung speichern?"),
-                                                QStringLiteral("Save changes?")),
-                                       QStringLiteral("Vektrona"), MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
-  return answer != IDCANCEL;
-}
-
-void TForm1::NeuesProjekt() {
-  if (!HauptPlatine) return;
-  AktPlatine = HauptPlatine;
-  HauptPlatine->ZeichnenUnterdrueckt = true;
-  HauptPlatine->MarkiereAlle(true);
-  HauptPlatine->DeleteMarked();
-  HauptPlatine->ZeichnenUnterdrueckt = false;
-  if (TFrontplatte* fp = FrontplatteWindow()) fp->SetSprache();
-  SetProjektName(QString());
-  PlatineChanged(HauptPlatine);
-  HauptPlatine->update();
-}
-
-void TForm1::LoadProjekt(const QString&) {}
 
 void TForm1::PlatineChanged(TPlatine* sheet) {
   if (sheet != AktPlatine) return;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Colors.h"
+#include "DialogHost.h"
+#include "Filer.h"
 #include "IniFile.h"
 #include "Stream.h"
 
@@ -146,11 +148,38 @@ class TForm1 : public QMainWindow {
 
   // Services for the other parts of the program.
   void RedrawBauteil(TBauteil* item);
-  void SetProjektName(const QString& name);
-  bool SaveChanges();
-  void NeuesProjekt();
-  void LoadProjekt(const QString& fileName);
   QString ProgramTitle() const;
+
+  // Project files (Form1Files.cpp). Failures are shown to the user; the
+  // Boolean results say whether the file was written or read.
+  bool SaveProjekt(const QString& fileName);
+  bool LoadProjekt(const QString& fileName);
+  void WriteHeader(TStream& aStream, TWriter& W);
+  // False when the header is refused (the user was told).
+  bool ReadHeader(TStream& aStream, TReader& R);
+  void NeuesProjekt();
+  // Asks whether to save; false when the caller must not go on.
+  bool SaveChanges();
+  void SetProjektName(const QString& name);
+  // Hooks of the front panel: the decorations of the surface that a project
+  // (root surface) or a macro file (shown surface) carries. The surface
+  // numbers its elements before writing; after reading it restores their
+  // stacking order and refreshes the transparent ones.
+  void WriteDecorations(TStream& aStream, TWriter& W);
+  void ReadDecorations(TStream& aStream, TReader& R, uint8_t Version);
+  // The front-panel window's position, size and caption behind the circuit.
+  void WriteFensterDaten(TStream& aStream, TWriter& W);
+  void ReadFensterDaten(TStream& aStream, TReader& R, uint8_t Version);
+  void FrontplatteOnScreen();
+  void FormsOnScreen();
+  TFileDialogRequest ProjektDialog(const QString& fileName) const;
+  void ConnectFileCommands();
+  void DateiNeuBtnClick();
+  void ffnen2Click();
+  bool Speichern1Click();
+  bool Speichernals1Click();
+  void SaveBibo1Click();
+  void LoadBibo1Click();
 
   // Sheet events.
   void PlatineChanged(TPlatine* sheet);
