@@ -179,6 +179,8 @@ class TForm1 : public QMainWindow {
   bool Speichern1Click();
   bool Speichernals1Click();
   void SaveBibo1Click();
+  // The library-file save: the circuit without element data.
+  bool SaveBibo(const QString& fileName);
   void LoadBibo1Click();
 
   // Sheet events.

@@ -343,11 +343,16 @@ void TForm1::SaveBibo1Click() {
   r.DefaultExt = QStringLiteral("bib");
   QString f = DialogHost().SaveFileName(this, r);
   if (f.isEmpty()) return;
+  SaveBibo(f);
+}
+
+bool TForm1::SaveBibo(const QString& fileName) {
   // The sheet that the file takes, not only the one shown, goes without elements.
   TPlatine* sheet = MakroSpeichern ? AktPlatine : HauptPlatine;
   sheet->OhneElemente = true;
-  SaveProjekt(f);
+  bool ok = SaveProjekt(fileName);
   sheet->OhneElemente = false;
+  return ok;
 }
 
 void TForm1::LoadBibo1Click() {
