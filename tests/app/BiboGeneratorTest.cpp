@@ -79,3 +79,28 @@ TEST_F(Generator, LibraryFilesHoldNoElementFlags) {
   int decorations = r.ReadInteger();
   EXPECT_EQ(decorations, 0);
 }
+
+#include <QTest>
+
+TEST_F(Generator, APressInThePaletteStartsPlacingACopyOnTheSheet) {
+  form->Bibliothek->BiboPfad = out.path() + "/";
+  form->Bibliothek->LoadLibraryFile("gatter.bib");
+  ASSERT_FALSE(form->Bibliothek->Eintraege.empty());
+  TCanvas m;
+  form->Bibliothek->SetMapping(m);
+  QTest::mousePress(form->Bibliothek, Qt::LeftButton, {}, m.LPtoDP({50, form->Bibliothek->Positionen[1] - 40}));
+  TPlatine* sheet = form->HauptPlatine;
+  ASSERT_EQ(sheet->Modus, pmEinfuegen);
+  TIOBauteil* placed = nullptr;
+  for (TBauteil* b : sheet->Bauteile)
+    if (b->IstIOBauteil) placed = static_cast<TIOBauteil*>(b);
+  ASSERT_TRUE(placed);
+  EXPECT_STREQ(placed->ClassName(), form->Bibliothek->Eintraege[1]->ClassName());
+  EXPECT_TRUE(sheet->AusBibliothek);
+  QPoint p(sheet->ScrollX + 200, sheet->ScrollY + 200);
+  QTest::mouseMove(sheet, p);
+  QTest::mouseRelease(sheet, Qt::LeftButton, {}, p);
+  EXPECT_EQ(sheet->Modus, pmAuswahl);
+  EXPECT_GT(placed->X, 0);
+  EXPECT_EQ(placed->Nummer, 1);
+}
