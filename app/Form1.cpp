@@ -594,6 +594,8 @@ void TForm1::FormShow() {
       fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", 220), IniDatei->ReadInteger("OPTIONS", "FPH", 180));
     }
   }
+  ZoomToolPos = QPoint(IniDatei->ReadInteger("OPTIONS", "ZOOMX", 10), IniDatei->ReadInteger("OPTIONS", "ZOOMY", 10));
+  ZoomToolSichtbar = IniDatei->ReadBool("OPTIONS", "ZOOMVISIBLE", false);
   if (IniDatei->ReadBool("HAUPTFENSTER", "MAX", true)) {
     showMaximized();
   } else {
@@ -693,9 +695,9 @@ void TForm1::FormClose() {
       IniDatei->WriteInteger("OPTIONS", "FPW", g.width());
       IniDatei->WriteInteger("OPTIONS", "FPH", g.height());
     }
-    IniDatei->WriteBool("OPTIONS", "ZOOMVISIBLE", false);
-    IniDatei->WriteInteger("OPTIONS", "ZOOMX", 10);
-    IniDatei->WriteInteger("OPTIONS", "ZOOMY", 10);
+    IniDatei->WriteBool("OPTIONS", "ZOOMVISIBLE", ZoomToolSichtbar);
+    IniDatei->WriteInteger("OPTIONS", "ZOOMX", ZoomToolPos.x());
+    IniDatei->WriteInteger("OPTIONS", "ZOOMY", ZoomToolPos.y());
     IniDatei->WriteBool("HAUPTFENSTER", "MAX", isMaximized());
     QRect g = isMaximized() ? normalGeometry() : geometry();
     IniDatei->WriteInteger("HAUPTFENSTER", "X", g.x());

@@ -125,6 +125,9 @@ class TForm1 : public QMainWindow {
   int BiboTag = 16;  // the category that BiboButton shows
   TLogPalette Farbpalette;
   bool HinweiseZeigen = true;
+  // The zoom tool window's place and visibility, kept from one start to the next.
+  QPoint ZoomToolPos{10, 10};
+  bool ZoomToolSichtbar = false;
 
   // Start-up and shut-down.
   void FormCreate();
