@@ -173,6 +173,8 @@ void TForm1::BuildMenus() {
   add(Frontplatte1, FPAnzeigen, "FPAnzeigen", QStringLiteral("&Anzeigen"), QKeySequence(Qt::Key_F12));
   sep(Frontplatte1, N9, "N9");
   add(Frontplatte1, Benennen1, "Benennen1", QStringLiteral("&Umbenennen..."));
+  connect(FPAnzeigen, &QAction::triggered, this, [this] { FPAnzeigenClick(); });
+  connect(Benennen1, &QAction::triggered, this, [this] { Benennen1Click(); });
 
   Option = bar->addMenu(QStringLiteral("&Optionen"));
   add(Option, ZoomZeigen, "ZoomZeigen", QStringLiteral("&Zoom-Tool"));
@@ -322,6 +324,7 @@ void TForm1::BuildModeButtons() {
   connect(LineBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(3); });
   connect(SB_Start, &QToolButton::clicked, this, [this] { SB_StartClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  connect(SB_Front, &QToolButton::clicked, this, [this] { FPAnzeigenClick(); });
 }
 
 void TForm1::LoadGlyphs() {
@@ -434,6 +437,12 @@ TPlatine* TForm1::CreatePlatine() {
   sheet->OnPopupRequest = [this](TPlatine* s) { PopupRequest(s); };
   sheet->OnModeChange = [this](TPlatine* s) { ModeChanged(s); };
   sheet->OnAktTools = [this](TPlatine* s) { AktTools(s); };
+  sheet->OnNeuesBauteil = [this](TPlatine* s, TIOBauteil* b, TStream& st, TReader& r, uint8_t v) {
+    NeuesBauteil(s, b, st, r, v);
+  };
+  sheet->OnWriteFPDaten = [this](TPlatine* s, TIOBauteil* b, TStream& st, TWriter& w) { WriteFPDaten(s, b, st, w); };
+  sheet->OnEntferneBauteil = [this](TPlatine* s, TIOBauteil* b) { EntferneBauteil(s, b); };
+  sheet->OnRenummeriert = [this](TIOBauteil* b) { ElementUmbenennen(b); };
   sheet->Modus = pmAuswahl;
   sheet->AlterModus = pmAuswahl;
   sheet->ZoomToItems(false);
@@ -535,10 +544,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::FormShow() {
   TFrontplatte* fp = FrontplatteWindow();
-  if (fp) {
-    fp->OnStopRequest = [this] { StopRequest(); };
-    fp->OnStartRequest = [this] { StartRequest(); };
-  }
+  BindeFrontplatte();
   if (Laufzeitmodus) return;
   N3->setVisible(true);
   Compilieren->setVisible(true);

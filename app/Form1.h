@@ -22,6 +22,9 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TIOBauteil;
+class TReader;
+class TWriter;
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -155,6 +158,18 @@ class TForm1 : public QMainWindow {
 
   TFrontplatte* FrontplatteWindow() const;
 
+  // The front panel and the binding of components to their elements (Form1Frontplatte.cpp).
+  void BindeFrontplatte();
+  TDesign* GezeigtesDesign();
+  void NeuesBauteil(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version);
+  void WriteFPDaten(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W);
+  void EntferneBauteil(TPlatine* Sender, TIOBauteil* B);
+  void ElementUmbenennen(TIOBauteil* B);
+  void ShowMakroDesigns(TPlatine* sheet);
+  void HideMakroDesigns(TPlatine* sheet);
+  void FPAnzeigenClick();
+  void Benennen1Click();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -167,7 +182,9 @@ class TForm1 : public QMainWindow {
   void BuildLibraryPanel();
   void BuildModeButtons();
   QToolButton* MakeButton(QWidget* parent, const QString& glyph, int size);
+  void FrontplatteEntfernt();
   bool shown_ = false;
+  TFrontplatte* gebundeneFrontplatte_ = nullptr;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;
 };
