@@ -218,6 +218,7 @@ void TDesign::Deselect(int index) {
   }
   s->Element = nullptr;
   s->EraseSizingRect();
+  if (QWidget::mouseGrabber() == s) s->releaseMouse();
   s->hide();
   // The frame may be the one whose mouse handler asked for this.
   s->deleteLater();
@@ -453,7 +454,15 @@ bool TDesign::PassSelection(TFP_Element* element, QPoint p) {
   if (top == element || isSelected(top)) return false;
   Deselect(-1);
   SelectElement(IndexOfElement(top));
+  TakeDrag(FrameOf(top));
   return true;
+}
+
+void TDesign::TakeDrag(TSizer* frame) {
+  // The pressed control went into the frame (or was freed), and the platform
+  // drops the moves of a press whose control went away: the new frame takes them.
+  weiter_ = frame;
+  if (frame && frame->QWidget::isVisible()) frame->grabMouse();
 }
 
 QPoint TDesign::BandPoint(QPoint p) const {
@@ -482,6 +491,7 @@ void TDesign::SendHover(const QString& name, QPoint p) {
 }
 
 void TDesign::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint p) {
+  weiter_ = nullptr;
   if (!isEditing || button != Qt::LeftButton) return;
   bool withShift = shift & Qt::ShiftModifier;
   Druckpunkt = p;
@@ -490,8 +500,7 @@ void TDesign::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPo
     TFP_Element* e = Elemente[size_t(k)];
     if (!withShift) Deselect(-1);
     SelectElement(IndexOfElement(e));
-    // The drag that follows moves the new selection.
-    weiter_ = FrameOf(e);
+    TakeDrag(FrameOf(e));
     return;
   }
   if (!Auswahl.empty()) {

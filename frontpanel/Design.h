@@ -111,6 +111,7 @@ class TDesign : public TFP_Element {
   QPoint BandPoint(QPoint p) const;
   void ShowBand();
   QWidget* TopOf(TFP_Element* element) const;
+  void TakeDrag(TSizer* frame);
   TDesignOverlay* overlay_ = nullptr;
   QPointer<TSizer> weiter_;  // the frame made by a press, which the drag goes on with
   bool bandLaeuft_ = false;  // a band was started by a press on the empty surface

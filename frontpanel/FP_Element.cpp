@@ -11,6 +11,8 @@
 TFP_Element::TFP_Element(QWidget* parent) : QWidget(parent) {
   // Moves without buttons must reach the surface through disabled elements (hover hint).
   setMouseTracking(true);
+  // Every element paints its whole area, the face or what lies behind it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(10, 10, 185, 41);
 }
 

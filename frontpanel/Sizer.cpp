@@ -11,6 +11,7 @@
 
 TSizer::TSizer(QWidget* surface) : QWidget(surface) {
   setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   ComputeHandles();
 }
 
@@ -188,6 +189,7 @@ void TSizer::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
   if (OnResetMoving) OnResetMoving(this);
   setCursor(ScreenCursor(crDefault));
   ComputeHandles();
+  if (QWidget::mouseGrabber() == this) releaseMouse();
   update();
   if (OnChange) OnChange(this);
   if (Griff) {
