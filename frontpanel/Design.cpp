@@ -14,8 +14,8 @@
 #include "Sizer.h"
 #include "Sprache.h"
 
-// What the original drew on the screen in not-XOR mode: the rubber band, a
-// frame's sizing rectangle and the grid preview, drawn over the elements.
+// The drawings that invert what lies beneath them, over the elements: the
+// rubber band, a frame's sizing rectangle and the grid preview.
 class TDesignOverlay : public QWidget {
  public:
   explicit TDesignOverlay(QWidget* parent) : QWidget(parent) {
@@ -159,7 +159,7 @@ TSizer* TDesign::FrameOf(const TFP_Element* element) const {
 bool TDesign::isSelected(const TFP_Element* element) const { return FrameOf(element) != nullptr; }
 
 TRect TDesign::BoundsOf(const TFP_Element* element) const {
-  if (TSizer* s = FrameOf(element)) return TRect::FromQRect(s->geometry()).Inflated(-6, -6);
+  if (TSizer* s = FrameOf(element)) return TRect::FromQRect(QRect(s->pos() + element->pos(), element->size()));
   return TRect::FromQRect(element->geometry());
 }
 

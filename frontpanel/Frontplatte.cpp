@@ -271,10 +271,16 @@ bool TFrontplatte::FormKeyDown(int key) {
     case Qt::Key_F9:
       if (OnStartRequest) OnStartRequest();
       return true;
-    case Qt::Key_Left: SB_CursorClick(TagOf(SB_Left)); return true;
-    case Qt::Key_Up: SB_CursorClick(TagOf(SB_Up)); return true;
-    case Qt::Key_Right: SB_CursorClick(TagOf(SB_Right)); return true;
-    case Qt::Key_Down: SB_CursorClick(TagOf(SB_Down)); return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+      // Without a selection (always so in run mode) the arrows stay with the control that has the focus.
+      if (!AktDesign || AktDesign->Auswahl.empty()) return false;
+      QToolButton* b = key == Qt::Key_Left ? SB_Left : key == Qt::Key_Up ? SB_Up : key == Qt::Key_Right ? SB_Right : SB_Down;
+      SB_CursorClick(TagOf(b));
+      return true;
+    }
     default: return false;
   }
 }

@@ -57,7 +57,7 @@ class TFrontplatte : public QMainWindow {
   void SB_CursorClick(int tag);
   // The hover name at a screen point; an empty name hides the hint.
   void HoverName(const QString& name, QPoint globalPos);
-  // ESC, F9 and the arrow keys; true when the key was taken.
+  // ESC, F9 and, while elements are selected, the arrow keys; true when the key was taken.
   bool FormKeyDown(int key);
   // The status bar's height while it is shown, else 0.
   int StatusBarHeight() const;

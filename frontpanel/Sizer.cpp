@@ -247,8 +247,8 @@ void TSizer::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TSizer::mouseDoubleClickEvent(QMouseEvent* e) {
-  // The platform reports the second press as a double click; the press that
-  // the original would see next is swallowed by the flag.
+  // The platform reports the second press as a double click and no press;
+  // the press handled after it here is swallowed by the flag.
   if (e->button() == Qt::LeftButton) DblClick();
   MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }

@@ -81,8 +81,9 @@ TEST_F(Panel, ArrowKeysNudgeTheSelectionByTheGridStep) {
     EXPECT_EQ(root->BoundsOf(e).TopLeft(), c.end);
     root->DeleteElement(e);
   }
-  // Without a selection the keys do nothing.
-  QTest::keyClick(&front, Qt::Key_Right);
+  // Without a selection (as in run mode) the arrows stay with the focused control.
+  EXPECT_FALSE(front.FormKeyDown(Qt::Key_Right));
+  EXPECT_TRUE(front.FormKeyDown(Qt::Key_Escape));
 }
 
 TEST_F(Panel, GridButtonsSetTheStepOnTheShownSurface) {
