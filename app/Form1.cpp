@@ -459,6 +459,12 @@ TPlatine* TForm1::CreatePlatine() {
   sheet->OnPopupRequest = [this](TPlatine* s) { PopupRequest(s); };
   sheet->OnModeChange = [this](TPlatine* s) { ModeChanged(s); };
   sheet->OnAktTools = [this](TPlatine* s) { AktTools(s); };
+  sheet->OnNeuesBauteil = [this](TPlatine* s, TIOBauteil* b, TStream& st, TReader& r, uint8_t v) {
+    NeuesBauteil(s, b, st, r, v);
+  };
+  sheet->OnWriteFPDaten = [this](TPlatine* s, TIOBauteil* b, TStream& st, TWriter& w) { WriteFPDaten(s, b, st, w); };
+  sheet->OnEntferneBauteil = [this](TPlatine* s, TIOBauteil* b) { EntferneBauteil(s, b); };
+  sheet->OnRenummeriert = [this](TIOBauteil* b) { ElementUmbenennen(b); };
   sheet->Modus = pmAuswahl;
   sheet->AlterModus = pmAuswahl;
   sheet->ZoomToItems(false);
@@ -573,10 +579,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::FormShow() {
   TFrontplatte* fp = FrontplatteWindow();
-  if (fp) {
-    fp->OnStopRequest = [this] { StopRequest(); };
-    fp->OnStartRequest = [this] { StartRequest(); };
-  }
+  BindeFrontplatte();
   if (Laufzeitmodus) return;
   N3->setVisible(true);
   Compilieren->setVisible(true);

@@ -24,6 +24,8 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TIOBauteil;
+class TWriter;
 class TReader;
 
 // A library category: its caption, its library file and its menu group.
@@ -251,6 +253,14 @@ class TForm1 : public QMainWindow {
 
   TFrontplatte* FrontplatteWindow() const;
 
+  // The front panel and the binding of components to their elements (Form1Frontplatte.cpp).
+  void BindeFrontplatte();
+  TDesign* GezeigtesDesign();
+  void NeuesBauteil(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version);
+  void WriteFPDaten(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W);
+  void EntferneBauteil(TPlatine* Sender, TIOBauteil* B);
+  void ElementUmbenennen(TIOBauteil* B);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -274,7 +284,9 @@ class TForm1 : public QMainWindow {
   bool EditingLocked() const { return SimLaeuft || vorbereitung_; }
   bool schleife_ = false;      // the run loop is on the stack
   std::unique_ptr<TE_Anz_dlg> eAnzDlg_;
+  void FrontplatteEntfernt();
   bool shown_ = false;
+  TFrontplatte* gebundeneFrontplatte_ = nullptr;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;
 };

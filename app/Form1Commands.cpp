@@ -172,16 +172,6 @@ void TForm1::Drucken1Click() {
   AktPlatine->MarkiereAlle(false);
 }
 
-void TForm1::FPAnzeigenClick() {
-  if (TFrontplatte* fp = FrontplatteWindow()) {
-    fp->show();
-    fp->raise();
-    fp->activateWindow();
-  }
-}
-
-void TForm1::Benennen1Click() {}
-
 void TForm1::ZoomZeigenClick() {}
 
 void TForm1::SB_RasterClick() {
@@ -291,6 +281,3 @@ void TForm1::PlatineScrollboxMouseUp(QMouseEvent* e) {
   if (!AktPlatine || e->button() != Qt::LeftButton || !AktPlatine->Selector) return;
   AktPlatine->ZoomToBand();
 }
-
-void TForm1::ShowMakroDesigns(TPlatine*) {}
-void TForm1::HideMakroDesigns(TPlatine*) {}

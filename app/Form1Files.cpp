@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "ClassRegistry.h"
 #include "Codecs.h"
 #include "Cursors.h"
+#include "Design.h"
 #include "Form1.h"
 #include "Frontplatte.h"
 #include "Platine.h"
@@ -74,23 +76,24 @@ bool TForm1::ReadHeader(TStream&, TReader& R) {
   return true;
 }
 
-void TForm1::WriteDecorations(TStream&, TWriter& W) {
-  // The front panel has no layout surface yet, so there are no decorations.
-  W.WriteInteger(0);
+void TForm1::WriteDecorations(TStream& stream, TWriter& W) {
+  // A macro file takes the decorations of the shown area.
+  TDesign* design = MakroSpeichern ? AktDesign : HauptDesign;
+  if (design)
+    design->WriteDecorations(stream, W);
+  else
+    W.WriteInteger(0);
 }
 
-void TForm1::ReadDecorations(TStream&, TReader& R, uint8_t) {
-  int32_t count = R.ReadInteger();
-  if (count < 0)
-    throw EReadError(Tr(QStringLiteral("Lesefehler: ungültige Anzahl der Dekorationen"),
-                        QStringLiteral("Read error: invalid number of decorations")));
-  if (count == 0) return;
-  // Each decoration begins with its class name; none is registered yet.
-  QString name = R.ReadString();
-  FindClass(name);
-  throw EReadError(Tr(QStringLiteral("Lesefehler: %1 kann hier nicht gelesen werden"),
-                      QStringLiteral("Read error: %1 cannot be read here"))
-                       .arg(name));
+void TForm1::ReadDecorations(TStream& stream, TReader& R, uint8_t Version) {
+  if (!HauptDesign) {
+    if (R.ReadInteger() != 0)
+      throw EReadError(Tr(QStringLiteral("Lesefehler: keine Frontplatte für die Dekorationen"),
+                          QStringLiteral("Read error: no front panel for the decorations")));
+    return;
+  }
+  HauptDesign->ReadDecorations(stream, R, Version);
+  HauptDesign->RestoreZOrder();
 }
 
 void TForm1::WriteFensterDaten(TStream&, TWriter& W) {
@@ -116,13 +119,14 @@ void TForm1::ReadFensterDaten(TStream&, TReader& R, uint8_t Version) {
   if (!fp) return;
   int height = GetInt16(b + 6);
   // Files of version 1 stored the height without the status bar.
-  if (Version == 1) height += fp->StatusBarHeight();
+  if (Version == 1) height += TFrontplatte::StatusbarHoehe;
   // A window larger than the screen could never be seen whole.
   QSize screen = ScreenSize();
   fp->move(GetInt16(b), GetInt16(b + 2));
   fp->resize(std::clamp<int>(GetInt16(b + 4), 0, screen.width()), std::clamp(height, 0, screen.height()));
   FrontplatteOnScreen();
   fp->setWindowTitle(DecodeShortString(c, kTitelLaenge));
+  if (HauptDesign) HauptDesign->RefreshTransparency();
 }
 
 void TForm1::FrontplatteOnScreen() {
@@ -167,6 +171,11 @@ bool TForm1::SaveProjekt(const QString& fileName) {
   bool projekt = !MakroSpeichern && !ModulModus && !sheet->OhneElemente;
   bool failed = false;
   QString error;
+  TFrontplatte* fp = FrontplatteWindow();
+  QPointer<TDesign> vorher = fp ? fp->GezeigtesDesign : nullptr;
+  if (fp && !MakroSpeichern) fp->ShowDesign(HauptDesign);
+  // Elements write their numbers inside the item stream.
+  if (HauptDesign) HauptDesign->NumberElements();
   {
     HourGlass hourGlass;
     // The whole file is built first and replaces the old one only when it is complete.
@@ -187,6 +196,7 @@ bool TForm1::SaveProjekt(const QString& fileName) {
       error = QString::fromLocal8Bit(e.what());
     }
   }
+  if (fp && vorher) fp->ShowDesign(vorher);
   if (failed) {
     ShowException(EStreamError(error));
     return false;
@@ -223,7 +233,7 @@ bool TForm1::LoadProjekt(const QString& fileName) {
           HauptPlatine->ReadBauteile(stream, R, GeleseneVersion);
           HauptPlatine->OhneElemente = ohneElemente;
           if (!bibo) {
-            if (TFrontplatte* fp = FrontplatteWindow(); fp && fp->isVisible()) fp->raise();
+            if (TFrontplatte* fp = FrontplatteWindow()) fp->NachVorne();
             ReadDecorations(stream, R, GeleseneVersion);
             ReadFensterDaten(stream, R, GeleseneVersion);
           }
@@ -267,6 +277,8 @@ void TForm1::NeuesProjekt() {
   HourGlass hourGlass;
   AktDesign = HauptDesign;
   AktPlatine = HauptPlatine;
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && HauptDesign) fp->ShowDesign(HauptDesign);
   if (TabSet->count() > 0) TabSet->setCurrentIndex(0);
   // Painting stays off, so that every component takes its element with it.
   bool suppressed = HauptPlatine->ZeichnenUnterdrueckt;
@@ -274,8 +286,10 @@ void TForm1::NeuesProjekt() {
   HauptPlatine->MarkiereAlle(true);
   HauptPlatine->DeleteMarked();
   HauptPlatine->ZeichnenUnterdrueckt = suppressed;
-  if (TFrontplatte* fp = FrontplatteWindow())
-    fp->setWindowTitle(Tr(QStringLiteral("Frontplatte"), QStringLiteral("Front panel")));
+  if (fp) {
+    fp->DeleteAll();
+    fp->SetSprache();
+  }
   SetProjektName(QString());
   PlatineChanged(HauptPlatine);
   HauptPlatine->update();

@@ -10,6 +10,7 @@
 #include "Cursors.h"
 #include "DialogHost.h"
 #include "Form1.h"
+#include "Design.h"
 #include "Frontplatte.h"
 #include "NumberText.h"
 #include "Platine.h"
@@ -92,17 +93,11 @@ void TForm1::StartSimulation() {
 
   FPElementeAbwaehlen();
   FPMarkiertLaufend(true);
-  FPLaufmodus(true);
   PlatineScrollbox->setCursor(ScreenCursor(1));
+  FPLaufmodus(true);
   if (fp) fp->show();
   FPResetState();
   FPHinweisVerbergen();
-  if (fp && fp->StatusBar1->isVisible()) {
-    const int h = fp->StatusBarHeight();
-    fp->StatusBar1->hide();
-    fp->resize(fp->width(), fp->height() - h);
-    fp->show();
-  }
   HauptPlatine->Durchlaeufe = 0;
   TickZaehler = 0;
   LMDHiTimer1.start();
@@ -144,11 +139,6 @@ void TForm1::SB_StopClick() {
   SetUIGesperrt(false);
   PlatineScrollbox->setCursor(ScreenCursor(crDefault));
   FPLaufmodus(false);
-  if (fp && !fp->StatusBar1->isVisible()) {
-    const int h = fp->StatusBar1->height();  // kept while hidden
-    fp->StatusBar1->show();
-    fp->resize(fp->width(), fp->height() + h);
-  }
   Status->clear();
   if (AktPlatine) ModeChanged(AktPlatine);
   if (HauptPlatine->Zustandsanzeige) HauptPlatine->SetZustandsanzeige(false);
@@ -157,10 +147,7 @@ void TForm1::SB_StopClick() {
   if (AktPlatine) AktPlatine->update();
   FPMarkiertLaufend(false);
   FPResetState();
-  if (fp) {
-    fp->raise();
-    fp->activateWindow();
-  }
+  if (fp) fp->NachVorne();
   AktTools();
 }
 
@@ -191,10 +178,32 @@ void TForm1::SetUIGesperrt(bool locked) {
   for (QToolButton* b : {StandardBtn, LineBtn, ZoomBtn}) b->setEnabled(enabled);
 }
 
-// The front panel's run mode, its elements' reset and its hover hint belong to
-// the element binding; until it exists they have nothing to do.
-void TForm1::FPElementeAbwaehlen() {}
-void TForm1::FPMarkiertLaufend(bool) {}
-void TForm1::FPLaufmodus(bool) {}
-void TForm1::FPResetState() {}
-void TForm1::FPHinweisVerbergen() {}
+void TForm1::FPElementeAbwaehlen() {
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->GezeigtesDesign) fp->GezeigtesDesign->Deselect(-1);
+}
+
+void TForm1::FPMarkiertLaufend(bool laeuft) {
+  if (TFrontplatte* fp = FrontplatteWindow()) fp->Laeuft = laeuft;
+}
+
+// The root surface in run mode; back in edit mode, the shown surface comes
+// back with the status bar.
+void TForm1::FPLaufmodus(bool laeuft) {
+  TFrontplatte* fp = FrontplatteWindow();
+  if (!fp) return;
+  if (laeuft)
+    fp->SetEditMode(false, fp->HauptDesign);
+  else
+    fp->LaufEndet(AktDesign ? AktDesign : fp->HauptDesign);
+}
+
+void TForm1::FPResetState() {
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->HauptDesign) fp->HauptDesign->ResetState();
+}
+
+// The hover hint and the status bar go; the window shrinks by the bar.
+void TForm1::FPHinweisVerbergen() {
+  if (TFrontplatte* fp = FrontplatteWindow()) fp->StatusbarVerbergen();
+}

@@ -221,11 +221,12 @@ TEST_F(DialogFixture, OkSetsTheChosenCountAndRebuildsThePins) {
 }
 
 TEST_F(DialogFixture, OkWithTheSameCountRebuildsThePinsWithThatCount) {
-  const TAnschluss* erster = und->Eingaenge[0].get();
+  // A rebuilt pin starts unconnected; the address of a freed pin may come back.
+  und->Eingaenge[0]->Verbunden = true;
   Antwort(2, mrOk);
   und->Eigenschaften();
   EXPECT_EQ(und->EingangsAnz, 2);
-  EXPECT_NE(und->Eingaenge[0].get(), erster);
+  EXPECT_FALSE(und->Eingaenge[0]->Verbunden);
   EXPECT_EQ(nachher, 1);
 }
 
