@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,10 +23,13 @@
 #include "ClassRegistry.h"
 #include "Cursors.h"
 #include "DialogHost.h"
+#include "E_Anz_dlg.h"
 #include "Frontplatte.h"
+#include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
+#include "Label_Dlg.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
@@ -33,6 +38,7 @@
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "Text.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -47,6 +53,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   BuildControls();
   FormCreate();
+  // Shared by every component with a variable input count.
+  eAnzDlg_ = std::make_unique<TE_Anz_dlg>();
 }
 
 TForm1::~TForm1() {
@@ -108,11 +116,13 @@ void TForm1::BuildControls() {
   setCentralWidget(central);
 
   LMDHiTimer1.setInterval(50);
+  connect(&LMDHiTimer1, &QTimer::timeout, this, [this] { LMDHiTimer1Timer(); });
   CloseTimer.setInterval(1000);
   CloseTimer.setSingleShot(true);
   connect(&CloseTimer, &QTimer::timeout, this, [this] { CloseTimerTimer(); });
   PlatineScrollbox->OnScroll = [this](TScrollBoxEx*, bool horizontal) { PlatineScrollboxScroll(horizontal); };
   ConnectCommands();
+  ConnectFileCommands();
 }
 
 void TForm1::BuildMenus() {
@@ -325,8 +335,14 @@ void TForm1::BuildModeButtons() {
   connect(StandardBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(1); });
   connect(ZoomBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(2); });
   connect(LineBtn, &QToolButton::clicked, this, [this] { SpeedBtnClick(3); });
+  auto* runGroup = new QButtonGroup(Panel7);
+  runGroup->addButton(SB_Start);
+  runGroup->addButton(SB_Stop);
   connect(SB_Start, &QToolButton::clicked, this, [this] { SB_StartClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  connect(SB_HILO, &QToolButton::clicked, this, [this] { SB_Hilo1Click(); });
+  // The run begins at the first mouse move over the start button after its click.
+  SB_Start->setMouseTracking(true);
 }
 
 void TForm1::LoadGlyphs() {
@@ -424,11 +440,15 @@ void TForm1::CreateSheetPalette() {
   for (int i = 0; i < 4; ++i) Farbpalette.Entries[i] = manyColours ? colours[i] : QColor(255, 255, 255);
 }
 
+// Every class that a stream may name, by the name that the files carry: the
+// base classes first, then each component class as it comes to exist.
 void TForm1::RegisterBauteile() {
   RegisterClass<TBauteil>();
   RegisterClass<TIOBauteil>();
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
+  RegisterClass<TText>();
+  RegisterGatter();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -439,6 +459,12 @@ TPlatine* TForm1::CreatePlatine() {
   sheet->OnPopupRequest = [this](TPlatine* s) { PopupRequest(s); };
   sheet->OnModeChange = [this](TPlatine* s) { ModeChanged(s); };
   sheet->OnAktTools = [this](TPlatine* s) { AktTools(s); };
+  sheet->OnNeuesBauteil = [this](TPlatine* s, TIOBauteil* b, TStream& st, TReader& r, uint8_t v) {
+    NeuesBauteil(s, b, st, r, v);
+  };
+  sheet->OnWriteFPDaten = [this](TPlatine* s, TIOBauteil* b, TStream& st, TWriter& w) { WriteFPDaten(s, b, st, w); };
+  sheet->OnEntferneBauteil = [this](TPlatine* s, TIOBauteil* b) { EntferneBauteil(s, b); };
+  sheet->OnRenummeriert = [this](TIOBauteil* b) { ElementUmbenennen(b); };
   sheet->Modus = pmAuswahl;
   sheet->AlterModus = pmAuswahl;
   sheet->ZoomToItems(false);
@@ -522,6 +548,8 @@ void TForm1::FormCreate() {
   TreiberInstallieren();
   if (!Laufzeitmodus) SelectBibliothek(nullptr);
   splash.reset();
+  // Shared with every free text; it goes with the main window.
+  SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
 }
 
@@ -551,10 +579,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::FormShow() {
   TFrontplatte* fp = FrontplatteWindow();
-  if (fp) {
-    fp->OnStopRequest = [this] { StopRequest(); };
-    fp->OnStartRequest = [this] { StartRequest(); };
-  }
+  BindeFrontplatte();
   if (Laufzeitmodus) return;
   N3->setVisible(true);
   Compilieren->setVisible(true);
@@ -572,6 +597,8 @@ void TForm1::FormShow() {
       fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", 220), IniDatei->ReadInteger("OPTIONS", "FPH", 180));
     }
   }
+  ZoomToolPos = QPoint(IniDatei->ReadInteger("OPTIONS", "ZOOMX", 10), IniDatei->ReadInteger("OPTIONS", "ZOOMY", 10));
+  ZoomToolSichtbar = IniDatei->ReadBool("OPTIONS", "ZOOMVISIBLE", false);
   if (IniDatei->ReadBool("HAUPTFENSTER", "MAX", true)) {
     showMaximized();
   } else {
@@ -633,6 +660,12 @@ bool TForm1::FormCloseQuery() {
     if (!SaveChanges()) return false;
   }
   AktDesign = HauptDesign;
+  // A device waiting in its start lets messages through: the sheets stay until the run is up.
+  if (vorbereitung_) {
+    closeTimerEnabled_ = true;
+    CloseTimer.start();
+    return false;
+  }
   if (!SimLaeuft) return true;
   SB_StopClick();
   closeTimerEnabled_ = true;
@@ -665,9 +698,9 @@ void TForm1::FormClose() {
       IniDatei->WriteInteger("OPTIONS", "FPW", g.width());
       IniDatei->WriteInteger("OPTIONS", "FPH", g.height());
     }
-    IniDatei->WriteBool("OPTIONS", "ZOOMVISIBLE", false);
-    IniDatei->WriteInteger("OPTIONS", "ZOOMX", 10);
-    IniDatei->WriteInteger("OPTIONS", "ZOOMY", 10);
+    IniDatei->WriteBool("OPTIONS", "ZOOMVISIBLE", ZoomToolSichtbar);
+    IniDatei->WriteInteger("OPTIONS", "ZOOMX", ZoomToolPos.x());
+    IniDatei->WriteInteger("OPTIONS", "ZOOMY", ZoomToolPos.y());
     IniDatei->WriteBool("HAUPTFENSTER", "MAX", isMaximized());
     QRect g = isMaximized() ? normalGeometry() : geometry();
     IniDatei->WriteInteger("HAUPTFENSTER", "X", g.x());
@@ -700,36 +733,6 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 void TForm1::RedrawBauteil(TBauteil* item) {
   if (AktPlatine) AktPlatine->RedrawBauteil(item);
 }
-
-void TForm1::SetProjektName(const QString& name) {
-  Dateiname = name;
-  QString caption = ProgramTitle();
-  if (!name.isEmpty()) caption += QStringLiteral(" - [") + name.toLower() + QStringLiteral("]");
-  setWindowTitle(caption);
-}
-
-bool TForm1::SaveChanges() {
-  if (!HauptPlatine || HauptPlatine->Bauteile.empty() || Laufzeitmodus) return true;
-  int answer = DialogHost().MessageBox(this, Tr(QStringLiteral("Möchten Sie die aktuelle Schaltung speichern?"),
-                                                QStringLiteral("Save changes?")),
-                                       QStringLiteral("Vektrona"), MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
-  return answer != IDCANCEL;
-}
-
-void TForm1::NeuesProjekt() {
-  if (!HauptPlatine) return;
-  AktPlatine = HauptPlatine;
-  HauptPlatine->ZeichnenUnterdrueckt = true;
-  HauptPlatine->MarkiereAlle(true);
-  HauptPlatine->DeleteMarked();
-  HauptPlatine->ZeichnenUnterdrueckt = false;
-  if (TFrontplatte* fp = FrontplatteWindow()) fp->SetSprache();
-  SetProjektName(QString());
-  PlatineChanged(HauptPlatine);
-  HauptPlatine->update();
-}
-
-void TForm1::LoadProjekt(const QString&) {}
 
 void TForm1::PlatineChanged(TPlatine* sheet) {
   if (sheet != AktPlatine) return;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Colors.h"
+#include "DialogHost.h"
+#include "Filer.h"
 #include "IniFile.h"
 #include "Stream.h"
 
@@ -22,6 +24,8 @@ class TFrontplatte;
 class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
+class TIOBauteil;
+class TWriter;
 class TReader;
 
 // A library category: its caption, its library file and its menu group.
@@ -30,6 +34,7 @@ struct TBibliothek {
   QString Datei;  // at most 12 characters
   uint8_t Gruppe = 0;
 };
+class TE_Anz_dlg;
 
 // The main window: it builds the system at start, owns the sheets, the
 // clipboard stream, the palette and the settings file, and shuts all down.
@@ -122,6 +127,9 @@ class TForm1 : public QMainWindow {
   int BiboTag = 16;  // the category that BiboButton shows
   TLogPalette Farbpalette;
   bool HinweiseZeigen = true;
+  // The zoom tool window's place and visibility, kept from one start to the next.
+  QPoint ZoomToolPos{10, 10};
+  bool ZoomToolSichtbar = false;
 
   // Start-up and shut-down.
   void FormCreate();
@@ -145,11 +153,40 @@ class TForm1 : public QMainWindow {
 
   // Services for the other parts of the program.
   void RedrawBauteil(TBauteil* item);
-  void SetProjektName(const QString& name);
-  bool SaveChanges();
-  void NeuesProjekt();
-  void LoadProjekt(const QString& fileName);
   QString ProgramTitle() const;
+
+  // Project files (Form1Files.cpp). Failures are shown to the user; the
+  // Boolean results say whether the file was written or read.
+  bool SaveProjekt(const QString& fileName);
+  bool LoadProjekt(const QString& fileName);
+  void WriteHeader(TStream& aStream, TWriter& W);
+  // False when the header is refused (the user was told).
+  bool ReadHeader(TStream& aStream, TReader& R);
+  void NeuesProjekt();
+  // Asks whether to save; false when the caller must not go on.
+  bool SaveChanges();
+  void SetProjektName(const QString& name);
+  // Hooks of the front panel: the decorations of the surface that a project
+  // (root surface) or a macro file (shown surface) carries. The surface
+  // numbers its elements before writing; after reading it restores their
+  // stacking order and refreshes the transparent ones.
+  void WriteDecorations(TStream& aStream, TWriter& W);
+  void ReadDecorations(TStream& aStream, TReader& R, uint8_t Version);
+  // The front-panel window's position, size and caption behind the circuit.
+  void WriteFensterDaten(TStream& aStream, TWriter& W);
+  void ReadFensterDaten(TStream& aStream, TReader& R, uint8_t Version);
+  void FrontplatteOnScreen();
+  void FormsOnScreen();
+  TFileDialogRequest ProjektDialog(const QString& fileName) const;
+  void ConnectFileCommands();
+  void DateiNeuBtnClick();
+  void ffnen2Click();
+  bool Speichern1Click();
+  bool Speichernals1Click();
+  void SaveBibo1Click();
+  // The library-file save: the circuit without element data.
+  bool SaveBibo(const QString& fileName);
+  void LoadBibo1Click();
 
   // Sheet events.
   void PlatineChanged(TPlatine* sheet);
@@ -194,6 +231,13 @@ class TForm1 : public QMainWindow {
   void StartRequest();
   void SB_StopClick();
   void SB_StartClick();
+  void SB_StartMouseMove();
+  void StartSimulation();
+  void LMDHiTimer1Timer();
+  void SB_Hilo1Click();
+  void SetUIGesperrt(bool locked);
+  // The pass rate as the status panel shows it: "n Hz", from 10000 on "n,n kHz".
+  static QString RateText(int passes);
 
   // The component palette and its categories.
   void InitBibliotheken();
@@ -209,6 +253,14 @@ class TForm1 : public QMainWindow {
 
   TFrontplatte* FrontplatteWindow() const;
 
+  // The front panel and the binding of components to their elements (Form1Frontplatte.cpp).
+  void BindeFrontplatte();
+  TDesign* GezeigtesDesign();
+  void NeuesBauteil(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version);
+  void WriteFPDaten(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W);
+  void EntferneBauteil(TPlatine* Sender, TIOBauteil* B);
+  void ElementUmbenennen(TIOBauteil* B);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -222,7 +274,19 @@ class TForm1 : public QMainWindow {
   void BuildLibraryPanel();
   void BuildModeButtons();
   QToolButton* MakeButton(QWidget* parent, const QString& glyph, int size);
+  // Front-panel side of the run start and stop; the element binding fills them in.
+  void FPElementeAbwaehlen();
+  void FPMarkiertLaufend(bool laeuft);  // the front panel knows that a run is going on
+  void FPLaufmodus(bool laeuft);        // the root surface in run or edit mode
+  void FPResetState();
+  void FPHinweisVerbergen();
+  bool vorbereitung_ = false;  // a run is being prepared
+  bool EditingLocked() const { return SimLaeuft || vorbereitung_; }
+  bool schleife_ = false;      // the run loop is on the stack
+  std::unique_ptr<TE_Anz_dlg> eAnzDlg_;
+  void FrontplatteEntfernt();
   bool shown_ = false;
+  TFrontplatte* gebundeneFrontplatte_ = nullptr;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;
 };

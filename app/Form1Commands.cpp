@@ -105,7 +105,7 @@ void TForm1::AktTools(TPlatine*) {
 
 // Editing stays locked for the whole run, also through the menus' shortcuts.
 #define EDIT_COMMAND \
-  if (SimLaeuft || !AktPlatine) return
+  if (EditingLocked() || !AktPlatine) return
 
 void TForm1::Ausschneiden1Click() {
   EDIT_COMMAND;
@@ -172,16 +172,6 @@ void TForm1::Drucken1Click() {
   AktPlatine->MarkiereAlle(false);
 }
 
-void TForm1::FPAnzeigenClick() {
-  if (TFrontplatte* fp = FrontplatteWindow()) {
-    fp->show();
-    fp->raise();
-    fp->activateWindow();
-  }
-}
-
-void TForm1::Benennen1Click() {}
-
 void TForm1::ZoomZeigenClick() {}
 
 void TForm1::SB_RasterClick() {
@@ -221,6 +211,7 @@ void TForm1::ModeChanged(TPlatine* sheet) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == SB_Start && e->type() == QEvent::MouseMove) SB_StartMouseMove();
   if (e->type() == QEvent::ToolTip && !HinweiseZeigen) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && w->window() == this) return true;
@@ -244,7 +235,7 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape: StopRequest(); break;
     case Qt::Key_Delete:
-      if (!SimLaeuft && AktPlatine) AktPlatine->DeleteMarked();
+      if (!EditingLocked() && AktPlatine) AktPlatine->DeleteMarked();
       break;
     case Qt::Key_F9: StartRequest(); break;
     case Qt::Key_F12: FPAnzeigenClick(); break;
@@ -290,6 +281,3 @@ void TForm1::PlatineScrollboxMouseUp(QMouseEvent* e) {
   if (!AktPlatine || e->button() != Qt::LeftButton || !AktPlatine->Selector) return;
   AktPlatine->ZoomToBand();
 }
-
-void TForm1::ShowMakroDesigns(TPlatine*) {}
-void TForm1::HideMakroDesigns(TPlatine*) {}

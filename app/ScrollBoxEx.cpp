@@ -1,5 +1,6 @@
 #include "ScrollBoxEx.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -73,4 +74,29 @@ bool TScrollBoxEx::viewportEvent(QEvent* e) {
     default:
       return QAbstractScrollArea::viewportEvent(e);
   }
+}
+
+void TScrollBoxEx::keyPressEvent(QKeyEvent* e) {
+  // The box wants no special keys of its own unless its owner asks for them:
+  // arrows and paging go on to the window.
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+      bool wants = false;
+      if (OnWantSpecialKey) OnWantSpecialKey(this, e->key(), wants);
+      if (!wants) {
+        e->ignore();
+        return;
+      }
+      break;
+    }
+    default: break;
+  }
+  QAbstractScrollArea::keyPressEvent(e);
 }

@@ -26,6 +26,7 @@ class TScrollBoxEx : public QAbstractScrollArea {
  protected:
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

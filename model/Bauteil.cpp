@@ -1,10 +1,20 @@
 #include "Bauteil.h"
 
 #include "NumberText.h"
+#include "Sprache.h"
 
 void TBauteil::SaveToStream(TStream&, TWriter& w) { w.WriteInteger(Art); }
 
 void TBauteil::LoadFromStream(TStream&, TReader& r, uint8_t) { Art = uint8_t(r.ReadInteger()); }
+
+int32_t ReadKoordinate(TReader& r) {
+  constexpr int32_t limit = 1000000;
+  int32_t v = r.ReadInteger();
+  if (v < -limit || v > limit)
+    throw EReadError(Tr(QStringLiteral("Lesefehler: ungültige Position %1"), QStringLiteral("Read error: invalid position %1"))
+                         .arg(v));
+  return v;
+}
 
 bool TBauteil::BoundsHit(QPoint device, const TCanvas& canvas) {
   return canvas.LPtoDP(GetBounds()).Normalized().Contains(device);

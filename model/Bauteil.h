@@ -63,6 +63,10 @@ class TBauteil : public TPersistent {
   bool BoundsHit(QPoint device, const TCanvas& canvas);
 };
 
+// Reads a position of an item record; a value far beyond the sheet is damage
+// and raises EReadError before any arithmetic with it can overflow.
+int32_t ReadKoordinate(TReader& r);
+
 // "." as the decimal separator whatever the language: the texts of values in dialogs.
 QString WertToStr(long double value);
 long double StrToWert(const QString& text);

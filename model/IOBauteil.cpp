@@ -54,8 +54,8 @@ constexpr int kMaxPins = 1024;
 
 void TIOBauteil::LoadFromStream(TStream& s, TReader& r, uint8_t version) {
   TBauteil::LoadFromStream(s, r, version);
-  X = r.ReadInteger();
-  Y = r.ReadInteger();
+  X = ReadKoordinate(r);
+  Y = ReadKoordinate(r);
   int ein = r.ReadInteger();
   int aus = r.ReadInteger();
   // A damaged file must not make thousands of pins.

@@ -9,8 +9,10 @@
 
 #include "Cursors.h"
 #include "FadenKreuz.h"
+#include "Label_Dlg.h"
 #include "Selector.h"
 #include "Templine.h"
+#include "Text.h"
 
 TPlatine::TPlatine(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -438,6 +440,16 @@ void TPlatine::RedrawBauteil(TBauteil* item) {
   InvalidateLogical(item->GetBounds());
 }
 
+void TPlatine::TextNeuZeichnen(TText* text) {
+  // The box of the last paint no longer fits a changed text: clear the old
+  // box and draw into the newly measured one.
+  RedrawBauteil(text);
+  TCanvas c;
+  SetMapping(c);
+  text->Messe(c);
+  RedrawBauteil(text);
+}
+
 void TPlatine::Append(TBauteil* item) {
   item->Palette = Palette;
   Bauteile.push_back(item);
@@ -502,6 +514,7 @@ void TPlatine::MirrorMarked() {
   for (TBauteil* b : Bauteile) {
     if (!b->Markiert || !b->IstIOBauteil) continue;
     auto* io = static_cast<TIOBauteil*>(b);
+    PinsChanging(io);  // the wires at the old pin ends lose the dots that the pins gave them
     RemoveStubs(io);
     io->SetGespiegelt(!io->Gespiegelt);
     for (auto* list : {&io->Eingaenge, &io->Ausgaenge})
@@ -589,4 +602,24 @@ void TPlatine::Einfuegen(TStream& aStream, uint8_t Version) {
   update();
 }
 
-void TPlatine::NeuerText(QPoint) {}
+void TPlatine::NeuerText(QPoint p) {
+  auto* text = new TText;
+  text->X = p.x();
+  text->Y = p.y();
+  text->OnNeuZeichnen = [this](TText* t) { TextNeuZeichnen(t); };
+  Append(text);
+  MarkiereAlle(false);
+  Markiere(text, true);
+  TFontData font = text->Font;
+  if (LetzteTextSchrift)
+    font = LetzteTextSchrift();
+  else if (TLabel_Dlg* dlg = Label_Dlg())
+    font = dlg->Font;
+  if (font.Name.isEmpty()) font.Name = QStringLiteral("ARIAL");
+  font.Escapement = 0;
+  text->Font = font;
+  TextNeuZeichnen(text);
+  text->Eigenschaften();
+  Modus = pmAuswahl;
+  if (OnModeChange) OnModeChange(this);
+}

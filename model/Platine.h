@@ -13,6 +13,7 @@ class TSelector;
 class TTempline;
 class TFadenKreuz;
 class TMakro;
+class TMakroLauf;
 class TText;
 
 enum TPlatinenModus : uint8_t {
@@ -27,7 +28,36 @@ class TPlatine;
 using TNeuesBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version)>;
 using TEntferneBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B)>;
 using TWriteFPDatenEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W)>;
+// Creates the macro's inner sheet and area and reads the inner item stream and
+// the area's decorations; the inner sheet reads with the holding sheet's OhneElemente.
 using TNeuesMakroEvent = std::function<void(TMakro* Makro, TStream& aStream, TReader& R, TPlatine* Schaltung)>;
+
+// The front-panel area of a macro as its record keeps it.
+struct TMakroBereichDaten {
+  bool NeueForm = true;  // the record holds the element number and the transparency
+  int ElementNummer = 0;
+  bool BisteTransparent = false;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// What the sheet's macro hooks need of a macro. The macro class implements it
+// beside its item base; its record operations call the hooks after its name.
+class TMakroStream {
+ public:
+  virtual ~TMakroStream() = default;
+  std::function<void(TMakroStream* Sender, TStream& aStream, TReader& R)> OnReadMakro;
+  std::function<void(TMakroStream* Sender, TStream& aStream, TWriter& W)> OnWriteMakro;
+
+  virtual TMakro* AlsMakro() = 0;
+  virtual TPlatine* Innenschaltung() = 0;
+  // Finds the area on its parent surface, deselects it there, numbers its
+  // elements and fills d; false when the area is not on that surface.
+  virtual bool BereichVorbereiten(TMakroBereichDaten& d) = 0;
+  virtual void WriteBereichDecorations(TStream& aStream, TWriter& W) = 0;
+  // After the inner circuit was read: the stored number and transparency
+  // (new form only), then the bounds.
+  virtual void SetBereich(const TMakroBereichDaten& d) = 0;
+};
 
 // A circuit sheet: the items of one circuit level and the control on which
 // they are drawn and edited. Wire editing, the run and the item streams are
@@ -68,14 +98,18 @@ class TPlatine : public QWidget {
   TMemoryStream* Zwischenablage = nullptr;
   bool ErsteBewegung = true;
   std::vector<TSegment*> Arbeitsliste;
+  // Item streams of this sheet carry no element flags and data (library files).
   bool OhneElemente = false;
   int Durchlaeufe = 0;         // passes since the last rate display (root)
   int ErsteSekundeRate = 0;    // pass rate of the first second (root)
   std::vector<TBauteil*> TimerListe;
   std::vector<TIOBauteil*> BerechneListe;
-  std::vector<TMakro*> MakroListe;
+  std::vector<TMakroLauf*> MakroListe;
   std::vector<TSegment*> SegmentListe;
   bool ListenAktuell = false;  // the run lists belong to the run being prepared or going on
+  // Per net, the items of this sheet with a pin on it, sorted by net; only while drivers are resolved.
+  std::vector<std::pair<int, TIOBauteil*>> NetzIndex;
+  int Passtiefe = 0;  // root: passes on the stack (a device wait steps the circuit from inside a pass)
   QPoint GespeicherteScroll;
   TPlatine* VerknuepftePlatine = nullptr;
   TMakro* Makro = nullptr;
@@ -127,6 +161,8 @@ class TPlatine : public QWidget {
   void CopyMarked();
   void MirrorMarked();
   void RedrawBauteil(TBauteil* item);
+  // The redraw handler of free texts: a changed text is measured anew.
+  void TextNeuZeichnen(TText* text);
   void Append(TBauteil* item);
   bool HasMarked() const;
   bool ClipboardFilled() const;
@@ -199,6 +235,12 @@ class TPlatine : public QWidget {
   // Item streams (PlatineStream.cpp).
   void WriteBauteile(TStream& aStream, TWriter& W, bool onlyMarked);
   void ReadBauteile(TStream& aStream, TReader& R, uint8_t Version);
+  // The macro hooks that the sheet gives every macro it holds.
+  void SetzeMakroHooks(TMakroStream* Makro);
+  void ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R);
+  void WriteMakro(TMakroStream* Makro, TStream& aStream, TWriter& W);
+  // Deeper nesting of macros in a stream is damage.
+  static constexpr int MaxMakroTiefe = 64;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

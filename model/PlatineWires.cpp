@@ -1,8 +1,79 @@
 #include <algorithm>
 
+#include "FadenKreuz.h"
 #include "Platine.h"
+#include "Templine.h"
 
-// Pin stubs and component numbers.
+// Wire drawing, the wire normal form, pin stubs and component numbers.
+
+namespace {
+TAnschluss* PinOf(const TSegment* stub) {
+  if (!stub->Besitzer) return nullptr;
+  auto& pins = stub->IstEingang ? stub->Besitzer->Eingaenge : stub->Besitzer->Ausgaenge;
+  if (stub->PinIndex < 0 || size_t(stub->PinIndex) >= pins.size()) return nullptr;
+  return pins[size_t(stub->PinIndex)].get();
+}
+}  // namespace
+
+void TPlatine::WireMouseDown(QPoint L, Qt::MouseButton button) {
+  if (button == Qt::LeftButton) {
+    if (!ZeichnetLeitung) {
+      Templine = std::make_unique<TTempline>(this, &mapping_, Palette);
+      Templine->Stiftbreite = 5;
+      MarkiereAlle(false);
+      ZeichnetLeitung = true;
+      ConfineCursor();
+      Anker = SnapToGrid(L);
+      AnkerEnde = Anker;
+      Templine->Anfang = Templine->Ende = Anker;
+      Templine->Show();
+      return;
+    }
+    if (FadenKreuz) FadenKreuz->Hide();
+    if (Templine) Templine->Hide();
+    AnkerEnde = SnapToGrid(OrthoEnd(Anker, L));
+    AddWire(Anker, AnkerEnde);
+    Anker = AnkerEnde;
+    if (Templine) Templine->Anfang = Templine->Ende = Anker;
+    update();
+    if (FadenKreuz) FadenKreuz->Show();
+  } else if (button == Qt::RightButton) {
+    if (ZeichnetLeitung) {
+      if (Templine) Templine->Hide();
+      Templine.reset();
+      ZeichnetLeitung = false;
+      ReleaseCursor();
+      if (FadenKreuz) FadenKreuz->Hide();
+    } else {
+      if (FadenKreuz) FadenKreuz->Hide();
+      Modus = pmAuswahl;
+      if (OnModeChange) OnModeChange(this);
+    }
+  }
+}
+
+void TPlatine::WireMouseMove(QPoint L) {
+  if (ZeichnetLeitung && Templine) {
+    Templine->Hide();
+    AnkerEnde = SnapToGrid(OrthoEnd(Anker, L));
+    Templine->Anfang = Anker;
+    Templine->Ende = AnkerEnde;
+    Templine->Show();
+  }
+  QPoint g = SnapToGrid(L);
+  if (!FadenKreuz) {
+    FadenKreuz = std::make_unique<TFadenKreuz>(this, &mapping_, Palette);
+    FadenKreuz->Position = g;
+    FadenKreuz->Show();
+  } else if (!FadenKreuz->Gezeigt || FadenKreuz->Position != g) {
+    FadenKreuz->MoveTo(g);
+  }
+}
+
+QPoint TPlatine::OrthoEnd(QPoint start, QPoint p) {
+  if (std::abs(p.y() - start.y()) >= std::abs(p.x() - start.x())) return {start.x(), p.y()};
+  return {p.x(), start.y()};
+}
 
 TSegment* TPlatine::NewSegment(QPoint a, QPoint b) {
   auto* s = new TSegment;
@@ -16,6 +87,238 @@ TSegment* TPlatine::NewSegment(QPoint a, QPoint b) {
   RedrawBauteil(s);
   return s;
 }
+
+void TPlatine::AddWire(QPoint start, QPoint end) {
+  TSegment* s = NewSegment(start, end);
+  CollectTouching(s);
+  AddToWork(s);
+  MergeCollinear();
+  SplitAtJunctions();
+  JunctionDots();
+  ConnectPins();
+  ClearWork();
+}
+
+void TPlatine::NormalizeWires() {
+  for (TBauteil* b : Bauteile) {
+    auto* s = dynamic_cast<TSegment*>(b);
+    if (!s || !s->Markiert) continue;
+    CollectTouching(s);
+    AddToWork(s);
+  }
+  MergeCollinear();
+  SplitAtJunctions();
+  JunctionDots();
+  ConnectPins();
+  ClearWork();
+}
+
+void TPlatine::DetachMarkedWires() {
+  std::vector<QPoint> verlassen;  // the ends of the departing segments
+  for (TBauteil* b : Bauteile) {
+    auto* s = dynamic_cast<TSegment*>(b);
+    if (!s || !s->Markiert) continue;
+    CollectTouching(s);
+    verlassen.push_back(s->Anfang());
+    verlassen.push_back(s->Ende());
+    s->PunktAnfang = s->PunktEnde = false;
+    if (TAnschluss* pin = PinOf(s)) {
+      pin->Verbunden = false;
+      RedrawBauteil(s->Besitzer);
+    }
+  }
+  JunctionDots();
+  // Every wire that ends where a departing one ended touched it and is in the
+  // work list, so a single end left there is a free end and loses its dot.
+  auto lone = [&](QPoint p) {
+    return EndCount(p) < 2 && std::find(verlassen.begin(), verlassen.end(), p) != verlassen.end();
+  };
+  for (TSegment* s : Arbeitsliste) {
+    bool anfang = s->PunktAnfang && !lone(s->Anfang());
+    bool ende = s->PunktEnde && !lone(s->Ende());
+    if (anfang == s->PunktAnfang && ende == s->PunktEnde) continue;
+    s->PunktAnfang = anfang;
+    s->PunktEnde = ende;
+    RedrawBauteil(s);
+  }
+  MergeCollinear();
+  DisconnectPins();
+  ClearWork();
+}
+
+void TPlatine::RecomputeConnections() {
+  for (TBauteil* b : Bauteile)
+    if (auto* s = dynamic_cast<TSegment*>(b)) AddToWork(s);
+  JunctionDots();
+  ConnectPins();
+  ClearWork();
+}
+
+bool TPlatine::Touches(const TSegment* s, const TSegment* t) {
+  QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
+  return sa == ta || sa == te || se == ta || se == te || s->LiegtInnen(ta) || s->LiegtInnen(te) ||
+         t->LiegtInnen(sa) || t->LiegtInnen(se);
+}
+
+int TPlatine::EndCount(QPoint p) const {
+  return int(std::count_if(Arbeitsliste.begin(), Arbeitsliste.end(),
+                           [p](const TSegment* s) { return s->Anfang() == p || s->Ende() == p; }));
+}
+
+void TPlatine::AddToWork(TSegment* s) {
+  // Each segment once: a merge must never free a segment that the list still holds.
+  if (std::find(Arbeitsliste.begin(), Arbeitsliste.end(), s) == Arbeitsliste.end()) Arbeitsliste.push_back(s);
+}
+
+void TPlatine::CollectTouching(TSegment* s) {
+  for (TBauteil* b : Bauteile) {
+    auto* t = dynamic_cast<TSegment*>(b);
+    if (t && t != s && !t->Markiert && Touches(s, t)) AddToWork(t);
+  }
+}
+
+bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
+  if (s->IstVertikal() != t->IstVertikal()) return false;
+  if (s->IstPinStub() || t->IstPinStub()) return false;
+  QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
+  auto free = [this](QPoint p) { return EndCount(p) < 3; };
+  return (sa == te && free(sa)) || (se == ta && free(se)) || (sa == ta && free(sa)) || (se == te && free(se)) ||
+         (s->LiegtInnen(ta) && free(ta)) || (s->LiegtInnen(te) && free(te)) || (t->LiegtInnen(sa) && free(sa)) ||
+         (t->LiegtInnen(se) && free(se));
+}
+
+void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
+  RedrawBauteil(s);
+  // Each new end keeps the dot of the end it came from, so a junction at the
+  // far end of t keeps its dot even when its other wires are not looked at.
+  struct End {
+    QPoint p;
+    bool dot;
+  };
+  const End ends[4] = {{s->Anfang(), s->PunktAnfang}, {s->Ende(), s->PunktEnde},
+                       {t->Anfang(), t->PunktAnfang}, {t->Ende(), t->PunktEnde}};
+  bool vertical = s->IstVertikal();
+  auto key = [vertical](QPoint p) { return vertical ? p.y() : p.x(); };
+  End first = ends[0], last = ends[0];
+  for (const End& e : ends) {
+    if (key(e.p) < key(first.p)) first = e;
+    if (key(e.p) > key(last.p)) last = e;
+  }
+  bool dotFirst = false, dotLast = false;
+  for (const End& e : ends) {
+    if (e.p == first.p) dotFirst = dotFirst || e.dot;
+    if (e.p == last.p) dotLast = dotLast || e.dot;
+  }
+  if (vertical) {
+    s->Y1 = first.p.y();
+    s->Y2 = last.p.y();
+  } else {
+    s->X1 = first.p.x();
+    s->X2 = last.p.x();
+  }
+  s->PunktAnfang = dotFirst;
+  s->PunktEnde = dotLast;
+  Entferne(t);
+  RedrawBauteil(s);
+}
+
+void TPlatine::SplitSegment(TSegment* s, QPoint p) {
+  QPoint farEnd = s->Ende();
+  if (s->IstVertikal())
+    s->Y2 = p.y();
+  else
+    s->X2 = p.x();
+  TSegment* rest = NewSegment(p, farEnd);
+  // The far end's dot stays at the far end; the cut gets its dots from JunctionDots.
+  rest->PunktEnde = s->PunktEnde;
+  s->PunktEnde = false;
+  // A marked wire stays marked as a whole.
+  rest->Markiert = s->Markiert;
+  AddToWork(rest);
+  RedrawBauteil(s);
+}
+
+void TPlatine::MergeCollinear() {
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !merged; ++i)
+      for (size_t j = i + 1; j < Arbeitsliste.size() && !merged; ++j) {
+        TSegment* s = Arbeitsliste[i];
+        TSegment* t = Arbeitsliste[j];
+        if (s->Markiert && t->Markiert) continue;
+        if (!MayMerge(s, t)) continue;
+        MergeSegments(s, t);  // removes t from the sheet and from the work list
+        merged = true;
+      }
+  }
+}
+
+void TPlatine::SplitAtJunctions() {
+  bool split = true;
+  while (split) {
+    split = false;
+    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !split; ++i)
+      for (size_t j = i + 1; j < Arbeitsliste.size() && !split; ++j) {
+        TSegment* s = Arbeitsliste[i];
+        TSegment* t = Arbeitsliste[j];
+        if (s->Markiert && t->Markiert) continue;
+        if (s->LiegtInnen(t->Anfang())) {
+          SplitSegment(s, t->Anfang());
+          split = true;
+        }
+        if (s->LiegtInnen(t->Ende())) {
+          SplitSegment(s, t->Ende());
+          split = true;
+        }
+        if (t->LiegtInnen(s->Anfang())) {
+          SplitSegment(t, s->Anfang());
+          split = true;
+        }
+        if (t->LiegtInnen(s->Ende())) {
+          SplitSegment(t, s->Ende());
+          split = true;
+        }
+      }
+  }
+}
+
+void TPlatine::JunctionDots() {
+  for (TSegment* s : Arbeitsliste) {
+    auto dot = [this](QPoint p, bool current) {
+      int n = EndCount(p);
+      return n > 2 ? true : (n == 2 ? false : current);
+    };
+    bool anfang = dot(s->Anfang(), s->PunktAnfang);
+    bool ende = dot(s->Ende(), s->PunktEnde);
+    if (anfang == s->PunktAnfang && ende == s->PunktEnde) continue;
+    s->PunktAnfang = anfang;
+    s->PunktEnde = ende;
+    RedrawBauteil(s);
+  }
+}
+
+void TPlatine::ConnectPins() {
+  for (TSegment* s : Arbeitsliste) {
+    TAnschluss* pin = PinOf(s);
+    if (!pin || EndCount(s->Anfang()) <= 1) continue;
+    pin->Verbunden = true;
+    RedrawBauteil(s->Besitzer);
+  }
+}
+
+void TPlatine::DisconnectPins() {
+  for (TSegment* s : Arbeitsliste) {
+    TAnschluss* pin = PinOf(s);
+    if (!pin || EndCount(s->Anfang()) >= 2) continue;
+    pin->Verbunden = false;
+    RedrawBauteil(s->Besitzer);
+  }
+}
+
+void TPlatine::ClearWork() { Arbeitsliste.clear(); }
+
+// Pin stubs.
 
 void TPlatine::CreatePinStubs(TIOBauteil* item) {
   if (item->Art != baMakro && item->Art != baGrundBT) return;
@@ -43,7 +346,14 @@ void TPlatine::RemoveStubs(TIOBauteil* item) {
     for (auto& pin : *list) pin->Segment = nullptr;
 }
 
-void TPlatine::PinsChanging(TIOBauteil*) { DetachMarkedWires(); }
+void TPlatine::PinsChanging(TIOBauteil* item) {
+  // The stubs go away even when the item is not marked; the wires at them
+  // must lose their dots and pin connections all the same.
+  for (auto* list : {&item->Eingaenge, &item->Ausgaenge})
+    for (auto& pin : *list)
+      if (pin->Segment) pin->Segment->Markiert = true;
+  DetachMarkedWires();
+}
 
 void TPlatine::PinsChanged(TIOBauteil* item) {
   RemoveStubs(item);
@@ -67,6 +377,8 @@ bool TPlatine::PinEndAt(QPoint logical) {
   return false;
 }
 
+// Component numbers.
+
 void TPlatine::NeueNummer(TIOBauteil* item) {
   int highest = 0;
   for (TBauteil* b : Bauteile)
@@ -85,31 +397,3 @@ void TPlatine::Renummeriere(TIOBauteil* removed) {
     if (OnRenummeriert) OnRenummeriert(io);
   }
 }
-
-// The wire normal form.
-
-void TPlatine::WireMouseDown(QPoint, Qt::MouseButton) {}
-void TPlatine::WireMouseMove(QPoint) {}
-QPoint TPlatine::OrthoEnd(QPoint start, QPoint p) {
-  if (std::abs(p.y() - start.y()) >= std::abs(p.x() - start.x())) return {start.x(), p.y()};
-  return {p.x(), start.y()};
-}
-void TPlatine::AddWire(QPoint, QPoint) {}
-void TPlatine::NormalizeWires() {}
-void TPlatine::DetachMarkedWires() {}
-void TPlatine::RecomputeConnections() {}
-bool TPlatine::Touches(const TSegment*, const TSegment*) { return false; }
-int TPlatine::EndCount(QPoint) const { return 0; }
-void TPlatine::AddToWork(TSegment* s) {
-  if (std::find(Arbeitsliste.begin(), Arbeitsliste.end(), s) == Arbeitsliste.end()) Arbeitsliste.push_back(s);
-}
-void TPlatine::CollectTouching(TSegment*) {}
-bool TPlatine::MayMerge(const TSegment*, const TSegment*) const { return false; }
-void TPlatine::MergeSegments(TSegment*, TSegment*) {}
-void TPlatine::SplitSegment(TSegment*, QPoint) {}
-void TPlatine::MergeCollinear() {}
-void TPlatine::SplitAtJunctions() {}
-void TPlatine::JunctionDots() {}
-void TPlatine::ConnectPins() {}
-void TPlatine::DisconnectPins() {}
-void TPlatine::ClearWork() { Arbeitsliste.clear(); }

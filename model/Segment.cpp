@@ -6,7 +6,10 @@ TSegment::TSegment() { Art = baSegment; }
 
 void TSegment::Paint(TCanvas& c) {
   if (IstPinStub()) return;
-  TColor color = Markiert ? clRed : ((Zustandsanzeige && Pegel) ? clFuchsia : clBlack);
+  // During a run the level shows even on a marked wire.
+  TColor color = clBlack;
+  if (Markiert) color = clRed;
+  if (Zustandsanzeige && Pegel) color = clFuchsia;
   c.Pen.Width = 5;
   c.Pen.Style = TPenStyle::Solid;
   c.Pen.Color = color;
@@ -52,10 +55,10 @@ void TSegment::SaveToStream(TStream& s, TWriter& w) {
 
 void TSegment::LoadFromStream(TStream& s, TReader& r, uint8_t version) {
   TBauteil::LoadFromStream(s, r, version);
-  X1 = r.ReadInteger();
-  Y1 = r.ReadInteger();
-  X2 = r.ReadInteger();
-  Y2 = r.ReadInteger();
+  X1 = ReadKoordinate(r);
+  Y1 = ReadKoordinate(r);
+  X2 = ReadKoordinate(r);
+  Y2 = ReadKoordinate(r);
   PunktAnfang = r.ReadBoolean();
   PunktEnde = r.ReadBoolean();
 }

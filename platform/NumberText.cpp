@@ -25,7 +25,8 @@ Decimal ToDecimal(long double v) {
   v = std::fabs(v);
   if (v == 0) return d;
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 17);
+  auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 17);
+  *r.ptr = '\0';  // to_chars does not end the text, and atoi reads to the end
   const char* e = std::find(buf, r.ptr, 'e');
   for (const char* p = buf; p < e; ++p)
     if (*p >= '0' && *p <= '9') d.digits += *p;

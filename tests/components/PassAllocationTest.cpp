@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Gatter.h"
+#include "Platine.h"
+#include "Quellen.h"
+#include "Schaltung.h"
+
+// Every allocation of this test program is counted, so a pass that allocates
+// shows. The counting new and delete keep to malloc and free.
+namespace {
+std::atomic<long> g_neu{0};
+}
+
+namespace {
+void* Neu(std::size_t n) noexcept {
+  g_neu.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+void* NeuOderAus(std::size_t n) {
+  if (void* p = Neu(n)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return NeuOderAus(n); }
+void* operator new[](std::size_t n) { return NeuOderAus(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Neu(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Neu(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+TEST(PassAllocation, PassesAndTicksAllocateNothing) {
+  const long anfang = g_neu.load();
+  TPlatine p(nullptr);
+  auto* vcc = Platziere<TBTVcc>(p, 300, 300);
+  auto* kipp = Platziere<TBTInverter>(p, 300, 700);
+  Draht(p, {EingangAn(kipp), {260, 680}, {440, 680}, AusgangAn(kipp)});
+  QPoint letzter = AusgangAn(kipp);
+  for (int k = 0; k < 20; ++k) {
+    auto* g = Platziere<TBTExor>(p, 600 + 300 * k, 700);
+    Verbinde(p, letzter, EingangAn(g, 0));
+    Draht(p, {AusgangAn(vcc), {460 + 300 * k, 340}, {460 + 300 * k, 780}, EingangAn(g, 1)});
+    letzter = AusgangAn(g);
+  }
+  p.Zustandsanzeige = false;
+  p.PrepareRun();
+  ASSERT_FALSE(p.Kurzschluss);
+  p.Step();
+  const long vorher = g_neu.load();
+  ASSERT_GT(vorher, anfang) << "the counting new is not in use";
+  for (int i = 0; i < 1000; ++i) p.Step();
+  p.Tick();
+  EXPECT_EQ(g_neu.load() - vorher, 0);
+  p.StopRun();
+}
+}  // namespace
