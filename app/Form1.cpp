@@ -24,6 +24,7 @@
 #include "Cursors.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
+#include "FPBauteile.h"
 #include "Frontplatte.h"
 #include "Gatter.h"
 #include "GrundBT.h"
@@ -449,6 +450,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TGrundBT>();
   RegisterClass<TText>();
   RegisterGatter();
+  RegisterFPBauteile();
 }
 
 TPlatine* TForm1::CreatePlatine() {
