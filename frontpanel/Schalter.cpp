@@ -115,6 +115,8 @@ void TSchalter::Paint(TCanvas& c) {
 }
 
 void TSchalter::mousePressEvent(QMouseEvent* e) {
+  // In the button look the inner button takes the mouse.
+  if (schaltflaeche_) return TFP_Element::mousePressEvent(e);
   if (taster_)
     SetEingeschaltet(true);
   else
@@ -123,6 +125,7 @@ void TSchalter::mousePressEvent(QMouseEvent* e) {
 }
 
 void TSchalter::mouseReleaseEvent(QMouseEvent* e) {
+  if (schaltflaeche_) return TFP_Element::mouseReleaseEvent(e);
   if (taster_) SetEingeschaltet(false);
   e->accept();
 }
