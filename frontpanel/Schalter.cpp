@@ -87,8 +87,14 @@ void TSchalter::LadeBilder() {
   bildAus_ = SchalterBild(farbe_, typ_, false);
   bildAn_ = SchalterBild(farbe_, typ_, true);
   maske_ = typ_ == Kippschalter ? SchalterMaske() : QImage();
-  resize(bildAn_.size());
+  SetzeGroesse(bildAn_.size());
   update();
+}
+
+void TSchalter::SetzeGroesse(QSize size) {
+  resize(size);
+  // A hidden element gets its resize event only when shown; the button must fit at once.
+  knopf_->setGeometry(rect());
 }
 
 bool TSchalter::IstAn() const { return schaltflaeche_ ? !knopf_->IsUp() : eingeschaltet_; }
@@ -177,7 +183,7 @@ void TSchalter::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
     knopf_->SetEndColor(bis);
     if (gs <= gsHorizCenter) knopf_->SetGradientStyle(TGradientStyle(gs));
     if (ts <= tsInset) knopf_->SetTextStyle(TTextStyle(ts));
-    if (w > 0 && h > 0 && w <= kMaxGroesse && h <= kMaxGroesse) resize(w, h);
+    if (w > 0 && h > 0 && w <= kMaxGroesse && h <= kMaxGroesse) SetzeGroesse(QSize(w, h));
     TFontData fd;
     fd.FromElementFont(TElementFont::Decode(font));
     knopf_->SetFont(fd);

@@ -51,6 +51,7 @@ class TSchalter : public TFP_Element {
 
  private:
   void LadeBilder();
+  void SetzeGroesse(QSize size);
 
   bool eingeschaltet_ = false;
   TFarbe farbe_ = blau;
