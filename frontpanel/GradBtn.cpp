@@ -369,7 +369,8 @@ void TGradBtn::DrawCaption(TCanvas& c, int w, int h) {
   int y = p + (h - th) / 2;
   int x = justification_ == jLeft ? p + 2 : justification_ == jCenter ? p + (w - tw) / 2 : w + p - tw - 2;
   bool heavy = textShadeType_ == stHeavy;
-  if (!isEnabled()) {
+  // Only the button's own Enabled counts: inside a disabled element (edit mode) it looks as always.
+  if (!isEnabledTo(parentWidget())) {
     if (heavy) DrawCaptionCopy(c, x - 1, y - 1, txtShadowClr_);
     DrawCaptionCopy(c, x + 1, y + 1, txtHiliteClr_);
     DrawCaptionCopy(c, x, y, disabledColor_);

@@ -360,7 +360,10 @@ TEST(GradBtn, CaptionCopiesByTextStyle) {
       {tsRaised, stHeavy, false, true, true, false, schatten},
   };
   for (auto& f : faelle) {
-    TGradBtn btn;
+    // A disabled holder leaves the button's own look alone.
+    QWidget halter;
+    halter.setEnabled(false);
+    TGradBtn btn(f.enabled ? &halter : nullptr);
     btn.resize(60, 30);
     btn.SetBtnFrameSize(0);
     btn.SetBeginColor(clWhite);
@@ -375,7 +378,7 @@ TEST(GradBtn, CaptionCopiesByTextStyle) {
     font.Style = fsBold;
     btn.SetFont(font);
     btn.SetCaption("I");
-    btn.setEnabled(f.enabled);
+    if (!f.enabled) btn.setEnabled(false);
     const QImage& img = btn.PaintFace();
     SCOPED_TRACE(testing::Message() << "style " << int(f.style) << " shade " << int(f.shade) << " enabled "
                                     << f.enabled);

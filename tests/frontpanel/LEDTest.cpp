@@ -67,7 +67,9 @@ TEST(PLED, LitAndDarkFillInEachForm) {
     EXPECT_EQ(led.grab().toImage().pixelColor(mitte), QColor(128, 128, 128)) << int(form);
     led.SetEingeschaltet(true);
     EXPECT_EQ(led.grab().toImage().pixelColor(mitte), QColor(255, 0, 0)) << int(form);
-    if (form == TPLED::Rund) EXPECT_EQ(led.grab().toImage().pixelColor(0, 0), QColor(0, 0, 255));
+    if (form == TPLED::Rund) {
+      EXPECT_EQ(led.grab().toImage().pixelColor(0, 0), QColor(0, 0, 255)) << "the corner shows the background";
+    }
   }
 }
 
