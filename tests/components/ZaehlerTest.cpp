@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Gatter.h"
+#include "Platine.h"
 #include "Pruefstand.h"
+#include "Schaltung.h"
 #include "Sprache.h"
 #include "Zaehler.h"
 
@@ -140,6 +143,24 @@ TEST(Counters, StopClearsEverythingButTheRememberedClock) {
   neu.SimStart();
   q.Pass("LHHHHH");
   EXPECT_EQ(q.Wert(), 0u) << "a new counter remembers a low clock";
+}
+
+// On a sheet the run binds the inputs; an inverter fed back on itself is a
+// clock of two passes.
+TEST(Counters, OnASheetACounterStepsOnceEveryTwoPassesAndIsLowAfterTheStop) {
+  TPlatine p(nullptr);
+  auto* kipp = Platziere<TBTInverter>(p, 300, 700);
+  auto* z = Platziere<TBTCNT8>(p, 700, 700);
+  Draht(p, {EingangAn(kipp), {260, 680}, {440, 680}, AusgangAn(kipp)});
+  Verbinde(p, AusgangAn(kipp), EingangAn(z, 0));
+  p.PrepareRun();
+  ASSERT_FALSE(p.Kurzschluss);
+  ASSERT_EQ(z->Quellen[0], &kipp->Ausgangswerte[0]);
+  TPruefstand lesen(*z);
+  for (int i = 0; i < 20; ++i) p.Step();
+  EXPECT_EQ(lesen.Wert(), 10u);
+  p.StopRun();
+  for (const TSignal& v : z->Ausgangswerte) EXPECT_EQ(v, 0.0L);
 }
 
 TEST(Counters, TheBodyTextFollowsTheLanguageAtDrawingTime) {
