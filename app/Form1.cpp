@@ -24,6 +24,7 @@
 #include "Cursors.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
+#include "FlipFlops.h"
 #include "Frontplatte.h"
 #include "Gatter.h"
 #include "GrundBT.h"
@@ -33,12 +34,15 @@
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Register.h"
 #include "Resources.h"
+#include "Schieberegister.h"
 #include "ScrollBoxEx.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
+#include "Zaehler.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -449,6 +453,10 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TGrundBT>();
   RegisterClass<TText>();
   RegisterGatter();
+  RegisterFlipFlops();
+  RegisterZaehler();
+  RegisterRegister();
+  RegisterSchieberegister();
 }
 
 TPlatine* TForm1::CreatePlatine() {
