@@ -133,7 +133,7 @@ void TBTFlipFlop::BenenneAusgaenge() {
 
 void TBTFlipFlop::LoadFromStream(TStream& stream, TReader& r, uint8_t version) {
   TGrundBT::LoadFromStream(stream, r, version);
-  PruefeAnschluesse(*this, typ_.EingangsAnz, 2);
+  PruefeAnschluesse(typ_.EingangsAnz, 2);
 }
 
 void TBTFlipFlop::Paint(TCanvas& c) {

@@ -13,6 +13,3 @@ uint32_t LiesDaten(const TIOBauteil& b, int erster, int breite);
 // Bit k of `wert` to the k-th output from the end: "Q0" is the last output.
 void SchreibeBits(TIOBauteil& b, uint32_t wert, int breite);
 
-// These components have fixed pins and read their inputs by number; a record
-// with other counts is damaged and is refused with a read error.
-void PruefeAnschluesse(const TIOBauteil& b, int eingaenge, int ausgaenge);

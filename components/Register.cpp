@@ -79,7 +79,7 @@ void TBTRegister::BenenneAusgaenge() {
 
 void TBTRegister::LoadFromStream(TStream& stream, TReader& r, uint8_t version) {
   TGrundBT::LoadFromStream(stream, r, version);
-  PruefeAnschluesse(*this, eD0 + typ_.Breite, typ_.Breite);
+  PruefeAnschluesse(eD0 + typ_.Breite, typ_.Breite);
 }
 
 void TBTRegister::Paint(TCanvas& c) {

@@ -78,7 +78,7 @@ void TBTSchieberegister::BenenneAusgaenge() {
 
 void TBTSchieberegister::LoadFromStream(TStream& stream, TReader& r, uint8_t version) {
   TGrundBT::LoadFromStream(stream, r, version);
-  PruefeAnschluesse(*this, FesteEingaenge(), typ_.Breite);
+  PruefeAnschluesse(FesteEingaenge(), typ_.Breite);
 }
 
 void TBTSchieberegister::Paint(TCanvas& c) {

@@ -85,7 +85,7 @@ void TBTZaehler::BenenneAusgaenge() {
 
 void TBTZaehler::LoadFromStream(TStream& stream, TReader& r, uint8_t version) {
   TGrundBT::LoadFromStream(stream, r, version);
-  PruefeAnschluesse(*this, FesteEingaenge(), FesteAusgaenge());
+  PruefeAnschluesse(FesteEingaenge(), FesteAusgaenge());
 }
 
 QString TBTZaehler::KoerperText() const { return Tr(QString::fromUtf8(typ_.TextDe), QString::fromUtf8(typ_.TextEn)); }
