@@ -19,9 +19,11 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Arithmetik.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
+#include "Dekoder.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
 #include "Frontplatte.h"
@@ -30,6 +32,8 @@
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "Multiplexer.h"
+#include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
@@ -39,6 +43,7 @@
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
+#include "Zeitgeber.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -449,6 +454,10 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TGrundBT>();
   RegisterClass<TText>();
   RegisterGatter();
+  RegisterMultiplexer();
+  RegisterArithmetik();
+  RegisterDekoder();
+  RegisterZeitgeber();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -545,6 +554,7 @@ void TForm1::FormCreate() {
   // Shared with every free text; it goes with the main window.
   SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
+  ZaehlerFrequenz = QueryPerformanceFrequency();
 }
 
 void TForm1::TreiberInstallieren() {
