@@ -19,9 +19,11 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Arithmetik.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
+#include "Dekoder.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
 #include "FlipFlops.h"
@@ -31,6 +33,8 @@
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "Multiplexer.h"
+#include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
@@ -43,6 +47,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "Zeitgeber.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -457,6 +462,10 @@ void TForm1::RegisterBauteile() {
   RegisterZaehler();
   RegisterRegister();
   RegisterSchieberegister();
+  RegisterMultiplexer();
+  RegisterArithmetik();
+  RegisterDekoder();
+  RegisterZeitgeber();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -559,6 +568,7 @@ void TForm1::FormCreate() {
   // Shared with every free text; it goes with the main window.
   SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
+  ZaehlerFrequenz = QueryPerformanceFrequency();
 }
 
 void TForm1::TreiberInstallieren() {
