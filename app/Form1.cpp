@@ -19,27 +19,36 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Arithmetik.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
+#include "Dekoder.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
+#include "FlipFlops.h"
 #include "Frontplatte.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "Multiplexer.h"
+#include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Register.h"
 #include "Resources.h"
+#include "Schieberegister.h"
 #include "ScrollBoxEx.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
+#include "Zaehler.h"
+#include "Zeitgeber.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -451,6 +460,14 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TText>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterFlipFlops();
+  RegisterZaehler();
+  RegisterRegister();
+  RegisterSchieberegister();
+  RegisterMultiplexer();
+  RegisterArithmetik();
+  RegisterDekoder();
+  RegisterZeitgeber();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -553,6 +570,7 @@ void TForm1::FormCreate() {
   // Shared with every free text; it goes with the main window.
   SetLabel_Dlg(new TLabel_Dlg(this));
   AktTools();
+  ZaehlerFrequenz = QueryPerformanceFrequency();
 }
 
 void TForm1::TreiberInstallieren() {

@@ -21,6 +21,14 @@ TBTGatter::TBTGatter(const TGatterTyp& typ) : typ_(typ) {
   SetAusgangsAnz(1);
 }
 
+void TBTGatter::LoadFromStream(TStream& stream, TReader& r, uint8_t version) {
+  TGrundBT::LoadFromStream(stream, r, version);
+  if (typ_.Variabel)
+    PruefeAnschluesse(2, 16, 1, 1);
+  else
+    PruefeAnschluesse(1, 1);
+}
+
 TBTInverter::TBTInverter() : TBTGatter(kInverter) {}
 TBTAnd::TBTAnd() : TBTGatter(kAnd) {}
 TBTNand::TBTNand() : TBTGatter(kNand) {}

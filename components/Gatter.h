@@ -26,6 +26,7 @@ class TBTGatter : public TGrundBT {
   void Berechne() override;
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override;
+  void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
 
   const TGatterTyp& Typ() const { return typ_; }
 

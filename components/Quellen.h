@@ -11,6 +11,10 @@ class TBTKonstante : public TGrundBT {
   void SimStart() override { SetAusgangDigital(0, hoch_); }
   void BenenneEingaenge() override {}
   void BenenneAusgaenge() override;
+  void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override {
+    TGrundBT::LoadFromStream(stream, r, version);
+    PruefeAnschluesse(0, 1);
+  }
 
  private:
   bool hoch_;

@@ -165,3 +165,15 @@ void TextOutGedreht(TCanvas& c, int x, int y, const QString& text, int angle) {
   c.TextOut(x, y, text);
   c.Font = saved;
 }
+
+void TIOBauteil::PruefeAnschluesse(int einMin, int einMax, int ausMin, int ausMax) const {
+  if (EingangsAnz >= einMin && EingangsAnz <= einMax && AusgangsAnz >= ausMin && AusgangsAnz <= ausMax) return;
+  auto range = [](int a, int b) { return a == b ? QString::number(a) : QStringLiteral("%1..%2").arg(a).arg(b); };
+  throw EReadError(Tr(QStringLiteral("Lesefehler: %1 mit %2 Eingängen und %3 Ausgängen (erwartet %4 und %5)"),
+                      QStringLiteral("Read error: %1 with %2 inputs and %3 outputs (expected %4 and %5)"))
+                       .arg(QString::fromLatin1(ClassName()))
+                       .arg(EingangsAnz)
+                       .arg(AusgangsAnz)
+                       .arg(range(einMin, einMax))
+                       .arg(range(ausMin, ausMax)));
+}

@@ -71,6 +71,11 @@ class TIOBauteil : public TBauteil {
   void SetAusgangDigital(int i, bool high) { Ausgangswerte[size_t(i)] = high ? 5.0L : 0.0L; }
   void SetAusgangAnalog(int i, TSignal value) { Ausgangswerte[size_t(i)] = value; }
 
+  // Components that read their pins by number refuse a record with other
+  // pin counts: a damaged file must not make a pass read past its pins.
+  void PruefeAnschluesse(int einMin, int einMax, int ausMin, int ausMax) const;
+  void PruefeAnschluesse(int ein, int aus) const { PruefeAnschluesse(ein, ein, aus, aus); }
+
   // Renames a pin, keeping at most 10 characters.
   static void SetPinName(TAnschluss& pin, const QString& name) { pin.Name = name.left(10); }
 

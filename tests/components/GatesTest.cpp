@@ -261,3 +261,31 @@ TEST(GateSymbols, NegatedGatesShowTheWedgeAtTheirOutputEdge) {
   EXPECT_FALSE(dunkel(nand, rechts));
 }
 }  // namespace
+
+// A damaged record must not give a gate pins that its pass does not expect.
+TEST(GateRecords, PinCountsOutsideTheGatesRangeAreReadErrors) {
+  struct Case {
+    const char* klasse;
+    int ein, aus;
+    bool refused;
+  } cases[] = {
+      {"TBTAnd", 16, 1, false}, {"TBTAnd", 17, 1, true}, {"TBTOr", 1, 1, true}, {"TBTExor", 2, 0, true},
+      {"TBTInverter", 1, 1, false}, {"TBTInverter", 0, 1, true}, {"TBTMasse", 0, 1, false}, {"TBTVcc", 0, 0, true},
+  };
+  RegisterGatter();
+  for (const auto& c : cases) {
+    TMemoryStream s;
+    TWriter w(s);
+    for (int v : {4, 300, 300, c.ein, c.aus}) w.WriteInteger(v);
+    w.WriteBoolean(false);
+    s.SetPosition(0);
+    TReader r(s);
+    std::unique_ptr<TPersistent> obj(CreateByName(c.klasse));
+    auto* b = dynamic_cast<TIOBauteil*>(obj.get());
+    ASSERT_TRUE(b);
+    if (c.refused)
+      EXPECT_THROW(b->LoadFromStream(s, r, 2), EReadError) << c.klasse << " " << c.ein << "/" << c.aus;
+    else
+      EXPECT_NO_THROW(b->LoadFromStream(s, r, 2)) << c.klasse << " " << c.ein << "/" << c.aus;
+  }
+}
