@@ -15,6 +15,12 @@ TBTLed::TBTLed() {
   SetEingangsAnz(1);
 }
 
+// Both read their one input by number; a record with other pin counts is damage.
+void TBTLed::LoadFromStream(TStream& s, TReader& r, uint8_t version) {
+  TGrundBT::LoadFromStream(s, r, version);
+  PruefeAnschluesse(1, 0);
+}
+
 void TBTLed::BenenneEingaenge() {
   for (auto& pin : Eingaenge) pin->Name.clear();
 }
@@ -51,6 +57,11 @@ TBTLedBar::TBTLedBar() {
   Bezeichner = QStringLiteral("LB");
   ElementKlasse = QStringLiteral("TLEDBAR");
   SetEingangsAnz(1);
+}
+
+void TBTLedBar::LoadFromStream(TStream& s, TReader& r, uint8_t version) {
+  TGrundBT::LoadFromStream(s, r, version);
+  PruefeAnschluesse(1, 0);
 }
 
 void TBTLedBar::BenenneEingaenge() {

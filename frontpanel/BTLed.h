@@ -11,6 +11,7 @@ class TBTLed : public TGrundBT {
  public:
   TBTLed();
   void Paint(TCanvas& canvas) override;
+  void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
   void BenenneEingaenge() override;
   void SimStart() override;
   void Berechne() override;
@@ -27,6 +28,7 @@ class TBTLedBar : public TGrundBT {
  public:
   TBTLedBar();
   void Paint(TCanvas& canvas) override;
+  void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
   void BenenneEingaenge() override;
   void SimStart() override;
   void Berechne() override;

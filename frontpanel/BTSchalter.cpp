@@ -20,12 +20,23 @@ std::vector<TStrich> Stoessel(int hoehe) {
 }
 }  // namespace
 
+namespace {
+using TForm = TBTSchalterBasis::TForm;
+int EingangsZahl(TForm f) { return f == TBTSchalterBasis::Digital ? 0 : f == TBTSchalterBasis::Auswahl ? 2 : 1; }
+int AusgangsZahl(TForm f) { return f == TBTSchalterBasis::Umschalter ? 2 : 1; }
+}  // namespace
+
 TBTSchalterBasis::TBTSchalterBasis(TForm form, bool taster, const char* de, const char* en)
     : form_(form), taster_(taster) {
   Bezeichner = Tr(QString::fromLatin1(de), QString::fromLatin1(en));
   ElementKlasse = QStringLiteral("TSchalter");
-  SetEingangsAnz(form == Digital ? 0 : form == Auswahl ? 2 : 1);
-  SetAusgangsAnz(form == Umschalter ? 2 : 1);
+  SetEingangsAnz(EingangsZahl(form));
+  SetAusgangsAnz(AusgangsZahl(form));
+}
+
+void TBTSchalterBasis::LoadFromStream(TStream& s, TReader& r, uint8_t version) {
+  TGrundBT::LoadFromStream(s, r, version);
+  PruefeAnschluesse(EingangsZahl(form_), AusgangsZahl(form_));
 }
 
 void TBTSchalterBasis::BenenneEingaenge() {

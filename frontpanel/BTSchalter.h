@@ -11,6 +11,8 @@ class TBTSchalterBasis : public TGrundBT {
   enum TForm { Digital, Auswahl, Umschalter };
 
   void Paint(TCanvas& canvas) override;
+  // The passes read the pins by number: a record with other counts is damage.
+  void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override;
   void SimStart() override;

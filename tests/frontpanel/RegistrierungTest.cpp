@@ -55,3 +55,38 @@ TEST(Registrierung, BindingMakesThePushButtonsElementsMomentary) {
   }
 }
 }  // namespace
+
+namespace {
+// A component's record with the pin counts given.
+TMemoryStream Satz(const TIOBauteil& b, int ein, int aus) {
+  TMemoryStream m;
+  TWriter w(m);
+  w.WriteInteger(b.Art);
+  w.WriteInteger(b.X);
+  w.WriteInteger(b.Y);
+  w.WriteInteger(ein);
+  w.WriteInteger(aus);
+  w.WriteBoolean(false);
+  m.SetPosition(0);
+  return m;
+}
+
+TEST(Registrierung, RecordsWithOtherPinCountsAreRefused) {
+  RegisterFPBauteile();
+  for (const char* klasse : {"TBTLed", "TBTLedBar", "TBTSchalter", "TBTTaster", "TBTAnalogSchalter",
+                             "TBTAnalogTaster", "TBTAnalogSchalter2", "TBTAnalogTaster2"}) {
+    std::unique_ptr<TIOBauteil> b(dynamic_cast<TIOBauteil*>(CreateByName(QString::fromLatin1(klasse))));
+    ASSERT_TRUE(b) << klasse;
+    const int ein = b->EingangsAnz, aus = b->AusgangsAnz;
+    TMemoryStream gut = Satz(*b, ein, aus);
+    TReader rg(gut);
+    EXPECT_NO_THROW(b->LoadFromStream(gut, rg, 2)) << klasse;
+    for (auto [e, a] : {std::pair{ein + 1, aus}, std::pair{ein, aus + 1}, std::pair{0, 0}}) {
+      if (e == ein && a == aus) continue;
+      TMemoryStream schlecht = Satz(*b, e, a);
+      TReader rs(schlecht);
+      EXPECT_THROW(b->LoadFromStream(schlecht, rs, 2), EReadError) << klasse << " " << e << "/" << a;
+    }
+  }
+}
+}  // namespace
