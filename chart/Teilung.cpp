@@ -111,7 +111,8 @@ QString TimeText(double x) {
     text += ganz(std::floor(n / 3600)) + ':';
     n = std::fmod(n, 3600);
   }
-  if (n >= 60) {
+  // Behind hours the minutes are always written, so 3605 s reads 1:00:05 and not 1:05.
+  if (n >= 60 || !text.isEmpty()) {
     const double m = std::floor(n / 60);
     if (!text.isEmpty() && m < 10) text += '0';
     text += ganz(m) + ':';

@@ -29,6 +29,20 @@ void TXScale::ComputeStep() {
                         [&](double s) { return (long long)a.Spalte(xmin + s) - a.Spalte(xmin); });
 }
 
+std::vector<TXMarke> TXScale::Marken(const TCanvas& c) const {
+  std::vector<TXMarke> marken;
+  const TGrafAbbildung a = Abbildung();
+  JedesVielfache(
+      xmin, XStep, [&](double v) { return v <= xmax; },
+      [&](double v) {
+        const int sp = a.Spalte(v);
+        const QString t = LabelText(v);
+        const int links = sp - c.TextWidth(t) - 3;
+        marken.push_back({sp, t, links >= 0 ? links : -1});
+      });
+  return marken;
+}
+
 void TXScale::paintEvent(QPaintEvent*) {
   QPainter p(this);
   TCanvas c(&p);
@@ -38,15 +52,10 @@ void TXScale::paintEvent(QPaintEvent*) {
   c.TransparentText = true;
   const TGrafAbbildung a = Abbildung();
   c.Pen.Color = clGray;
-  JedesVielfache(
-      xmin, XStep, [&](double v) { return v <= xmax; },
-      [&](double v) {
-        const int sp = a.Spalte(v);
-        c.Line(sp, 0, sp, height());
-        const QString t = LabelText(v);
-        const int links = sp - c.TextWidth(t) - 3;
-        if (links >= 0) c.TextOut(links, 2, t);
-      });
+  for (const TXMarke& m : Marken(c)) {
+    c.Line(m.Spalte, 0, m.Spalte, height());
+    if (m.Beschriftet()) c.TextOut(m.Links, 2, m.Text);
+  }
   const int null = a.Spalte(0);
   if (null >= -1 && null <= width()) {
     c.Pen.Color = clBlack;
@@ -76,15 +85,10 @@ void TXScale::RenderTo(TCanvas& c, int left, int top, bool sw, double s) const {
   c.Pen = TPenData{};
   c.Pen.Color = sw ? clBlack : clSilver;
   c.Pen.Width = 0;
-  JedesVielfache(
-      xmin, XStep, [&](double v) { return v <= xmax; },
-      [&](double v) {
-        const int sp = a.Spalte(v);
-        c.Line(sp, 0, sp, height());
-        const QString t = LabelText(v);
-        const int links = sp - c.TextWidth(t) - 3;
-        if (links >= 0) c.TextOut(links, 2, t);
-      });
+  for (const TXMarke& m : Marken(c)) {
+    c.Line(m.Spalte, 0, m.Spalte, height());
+    if (m.Beschriftet()) c.TextOut(m.Links, 2, m.Text);
+  }
   // On paper nothing clips: a zero column right of the strip would stand beside the chart.
   const int null = a.Spalte(0);
   if (null > 0 && null < width()) {

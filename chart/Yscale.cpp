@@ -34,6 +34,18 @@ void TYScale::ComputeStep() {
                    [&](double s) { return std::llabs((long long)YToPixel(ymin + s) - YToPixel(ymin)); });
 }
 
+std::vector<TYMarke> TYScale::Marken(bool bildschirm) const {
+  std::vector<TYMarke> marken;
+  JedesVielfache(
+      ymin, YStep, [&](double v) { return v <= ymax; },
+      [&](double v) {
+        const int oben = YToPixel(v) - 5;
+        if (bildschirm && oben <= -10) return;
+        marken.push_back({oben, bildschirm ? YLabelText(v, ymin, ymax) : Zahl4(v)});
+      });
+  return marken;
+}
+
 void TYScale::paintEvent(QPaintEvent*) {
   QPainter p(this);
   TCanvas c(&p);
@@ -41,24 +53,12 @@ void TYScale::paintEvent(QPaintEvent*) {
   c.FillRect(TRect(0, 0, width(), height()));
   c.Font = LabelFont();
   c.TransparentText = true;
-  JedesVielfache(
-      ymin, YStep, [&](double v) { return v <= ymax; },
-      [&](double v) {
-        const int oben = YToPixel(v) - 5;
-        if (oben <= -10) return;
-        const QString t = YLabelText(v, ymin, ymax);
-        c.TextOut(width() - c.TextWidth(t), oben, t);
-      });
+  for (const TYMarke& m : Marken(true)) c.TextOut(width() - c.TextWidth(m.Text), m.Oben, m.Text);
 }
 
 void TYScale::RenderTo(TCanvas& c, int left, int top, bool sw, double s) const {
   c.SetMapping(100, int(std::nearbyint(100 * s)), QPoint(-left, -top));
   c.Font = LabelFont();
   c.TransparentText = true;
-  JedesVielfache(
-      ymin, YStep, [&](double v) { return v <= ymax; },
-      [&](double v) {
-        const QString t = Zahl4(v);
-        c.TextOut(width() - c.TextWidth(t), YToPixel(v) - 5, t);
-      });
+  for (const TYMarke& m : Marken(false)) c.TextOut(width() - c.TextWidth(m.Text), m.Oben, m.Text);
 }
