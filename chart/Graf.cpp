@@ -1,5 +1,6 @@
 #include "Graf.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "Cursors.h"
 #include "GrafCursors.h"
 #include "GrafLabel.h"
+#include "Kommentar.h"
 #include "Kurve.h"
 #include "PaintBox.h"
 #include "Raster.h"
@@ -179,15 +181,19 @@ void TGraf::SoftScroll() {
     XAchsenPanel->update();
     return;
   }
-  // The platform's window scrolling moves what is shown; only the new column is drawn.
+  // The platform's window scrolling moves what is shown; only the new column
+  // is drawn. Paints still pending would make the scroll a full repaint.
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   PlotPanel->scroll(-1, 0, QRect(2, 2, PlotPanel->width() - 3, PlotPanel->height() - 3));
+  XAchsenPanel->scroll(-1, 0);
   Raster->DrawNewestColumn();
   for (TKurve* k : Kurven)
     if (k->Punkte.size() >= 2) k->DrawLastSegment();
   // Labels keep their places: what the scroll moved of them is drawn again.
-  for (QWidget* w : PlotPanel->findChildren<TGrafLabel*>(Qt::FindDirectChildrenOnly))
+  std::vector<QWidget*> labels = {XEinheit, YEinheit};
+  labels.insert(labels.end(), Raster->Kommentare.begin(), Raster->Kommentare.end());
+  for (QWidget* w : labels)
     if (w->isVisible()) PlotPanel->update(w->geometry().adjusted(-1, 0, 0, 0));
-  XAchsenPanel->scroll(-1, 0);
   XScale->DrawNewestColumn();
 }
 

@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -72,7 +73,7 @@ void TRaster::PlaceKommentare() {
   for (TKommentar* k : Kommentare) k->move(XToPixel(k->LabelX) + x(), YToPixel(k->LabelY) + y());
 }
 
-void TRaster::paintEvent(QPaintEvent*) {
+void TRaster::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   TCanvas c(&p);
   const TGrafAbbildung a = Abbildung();
@@ -92,9 +93,38 @@ void TRaster::paintEvent(QPaintEvent*) {
   for (const TKommentar* k : Kommentare)
     ZeichneLinie(c, a.Spalte(k->PunktX), a.Zeile(k->PunktY), a.Spalte(k->LabelX) + k->width() / 2,
                  a.Zeile(k->LabelY) + k->height() / 2, schnitt);
+  if (neuesteSpalte_ && e->region().intersects(QRect(width() - 1, 0, 1, height()))) {
+    neuesteSpalte_ = false;
+    NeuesteSpalte(c);
+  }
 }
 
-void TRaster::DrawNewestColumn() { update(QRect(width() - 1, 0, 1, height())); }
+void TRaster::NeuesteSpalte(TCanvas& c) const {
+  // What scrolling adds in the last column, which a full paint draws differently
+  // (lines end before their last pixel there).
+  const TGrafAbbildung a = Abbildung();
+  const int W = width();
+  c.Brush.Color = Color;
+  c.FillRect(TRect(W - 1, 0, W, height()));
+  c.Pen.Color = clSilver;
+  if (XGitter > 0 && a.Spalte(std::nearbyint(xmax / XGitter) * XGitter) + 1 == W) c.Line(W - 1, 0, W - 1, height() + 1);
+  if (YGitter > 0) {
+    double k = std::nearbyint(ymin / YGitter);
+    for (int n = 0; n < 100000 && k * YGitter < ymax; ++n, k += 1) {
+      const int z = a.Zeile(k * YGitter);
+      if (z >= -1 && z <= height()) c.Line(W - 1, z, W, z);
+    }
+  }
+  c.Pen.Color = clBlack;
+  if (a.Spalte(0) + 1 == W) c.Line(W - 1, 0, W - 1, height() + 1);
+  const int null = a.Zeile(0);
+  if (null >= -1 && null <= height()) c.Line(W - 1, null, W, null);
+}
+
+void TRaster::DrawNewestColumn() {
+  neuesteSpalte_ = true;
+  update(QRect(width() - 1, 0, 1, height()));
+}
 
 void TRaster::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || Busy || ZoomLock) return;

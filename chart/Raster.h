@@ -70,5 +70,7 @@ class TRaster : public QWidget {
   void moveEvent(QMoveEvent* e) override;
 
  private:
+  void NeuesteSpalte(TCanvas& c) const;
   QWidget* band_;
+  bool neuesteSpalte_ = false;  // the next paint draws the newest column as a scroll does
 };

@@ -1,5 +1,6 @@
 #include "Xscale.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -43,7 +44,7 @@ std::vector<TXMarke> TXScale::Marken(const TCanvas& c) const {
   return marken;
 }
 
-void TXScale::paintEvent(QPaintEvent*) {
+void TXScale::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   TCanvas c(&p);
   c.Brush.Color = clBtnFace;
@@ -56,6 +57,17 @@ void TXScale::paintEvent(QPaintEvent*) {
     c.Line(m.Spalte, 0, m.Spalte, height());
     if (m.Beschriftet()) c.TextOut(m.Links, 2, m.Text);
   }
+  if (neuesteSpalte_ && e->region().intersects(QRect(width() - 1, 0, 1, height()))) {
+    // The newest column also shows a tick just above xmax that rounds onto it.
+    neuesteSpalte_ = false;
+    const double v = XStep > 0 ? std::nearbyint(xmax / XStep) * XStep : xmax;
+    const int sp = a.Spalte(v);
+    if (v > xmax && sp + 1 == width()) {
+      const QString t = LabelText(v);
+      c.Line(sp, 0, sp, height());
+      c.TextOut(sp - c.TextWidth(t) - 3, 2, t);
+    }
+  }
   const int null = a.Spalte(0);
   if (null >= -1 && null <= width()) {
     c.Pen.Color = clBlack;
@@ -65,6 +77,7 @@ void TXScale::paintEvent(QPaintEvent*) {
 
 void TXScale::DrawNewestColumn() {
   const int W = width();
+  neuesteSpalte_ = true;
   update(QRect(W - 1, 0, 1, height()));
   if (!(XStep > 0)) return;
   const double v = std::nearbyint(xmax / XStep) * XStep;

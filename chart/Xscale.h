@@ -39,4 +39,7 @@ class TXScale : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool neuesteSpalte_ = false;  // the next paint draws the newest column as a scroll does
 };
