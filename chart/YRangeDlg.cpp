@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Bauteil.h"
 #include "Sprache.h"
 
 QStringList TYRangeDlg::ZeitbasisTexte() {
@@ -66,3 +67,15 @@ TYRangeDlg::TYRangeDlg(QWidget* parent) : QDialog(parent) {
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+void TYRangeDlg::Fuellen(double ymin, double ymax, const QString& einheit, int zeitbasis, bool softScroll) {
+  von->setText(WertToStr(ymin));
+  bis->setText(WertToStr(ymax));
+  Einheit->setText(einheit);
+  CB_Timebase->setCurrentIndex(zeitbasis);
+  CB_SoftScroll->setChecked(softScroll);
+}
+
+double TYRangeDlg::Von() const { return double(StrToWert(von->text())); }
+double TYRangeDlg::Bis() const { return double(StrToWert(bis->text())); }
+QString TYRangeDlg::EinheitText() const { return Einheit->text().left(10); }

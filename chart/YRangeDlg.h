@@ -9,7 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // The Y-T recorder's range dialog: y range, unit, time base and soft scrolling.
-// Its user fills and reads the controls.
+// Its user fills and reads the controls; the helpers below fill and read them
+// as the recorder does.
 class TYRangeDlg : public QDialog {
  public:
   explicit TYRangeDlg(QWidget* parent = nullptr);
@@ -24,4 +25,12 @@ class TYRangeDlg : public QDialog {
 
   // The captions of the 14 time bases in the current language.
   static QStringList ZeitbasisTexte();
+
+  // Range as dialog texts ("." as the separator), unit, time-base index, soft scrolling.
+  void Fuellen(double ymin, double ymax, const QString& einheit, int zeitbasis, bool softScroll);
+  // The range fields read as numbers, "," taken as "."; a text that is no number gives 0.
+  double Von() const;
+  double Bis() const;
+  // The unit as the recorder keeps it: at most 10 characters.
+  QString EinheitText() const;
 };
