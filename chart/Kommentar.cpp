@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "DialogHost.h"
 #include "KommentarDlg.h"
@@ -41,15 +42,19 @@ void TKommentar::mouseReleaseEvent(QMouseEvent*) {
 
 void TKommentar::mouseDoubleClickEvent(QMouseEvent* e) {
   JustDoubleClicked = true;
+  QPointer<TKommentar> selbst(this);
   Bearbeiten();
   // The second press of a double-click is also a button down.
-  mousePressEvent(e);
+  if (selbst) mousePressEvent(e);
 }
 
 void TKommentar::Bearbeiten() {
   TKommentarDlg dlg(window());
   dlg.Fuellen(*this);
+  QPointer<TKommentar> selbst(this);
   const int r = DialogHost().Exec(dlg);
+  // The chart may have been cleared while the dialog was open.
+  if (!selbst) return;
   if (r == mrOk) {
     double x = 0, y = 0;
     if (!dlg.LiesPunkt(x, y)) return;

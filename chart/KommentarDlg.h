@@ -1,13 +1,14 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 #include "Canvas.h"
+#include "Kommentar.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TKommentar;
 
 // The modal result of the delete button.
 constexpr int mrIgnore = 5;
@@ -32,5 +33,5 @@ class TKommentarDlg : public QDialog {
   void done(int r) override;
 
  private:
-  TKommentar* kommentar_ = nullptr;
+  QPointer<TKommentar> kommentar_;
 };

@@ -246,6 +246,17 @@ TEST_F(Kommentare, DialogTextsInBothLanguages) {
   Sprache = 0;
 }
 
+TEST_F(Kommentare, AChartClearedWhileTheDialogIsOpenLosesTheLabelSafely) {
+  TKommentar* k = DoppelklickAuf({100, 51});
+  host.dialogs.push_back([this](QDialog& d) {
+    g.Raster->FreeKommentare();
+    Dlg(d).FontBtn->click();
+    return int(mrOk);
+  });
+  QTest::mouseDClick(k, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(g.Raster->Kommentare.empty());
+}
+
 TEST_F(Kommentare, FreeKommentareRemovesAllLabels) {
   QPointer<TKommentar> a = DoppelklickAuf({100, 51}), b = DoppelklickAuf({200, 51});
   g.Raster->FreeKommentare();
