@@ -34,6 +34,7 @@
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "LPTGeraete.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
@@ -468,6 +469,7 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterLPTGeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -576,16 +578,16 @@ void TForm1::FormCreate() {
 void TForm1::TreiberInstallieren() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Install();
-  d.Start();
+  d.InstallDriver();
+  d.StartDriver();
   d.CloseSCM();
 }
 
 void TForm1::TreiberEntfernen() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Stop();
-  d.Remove();
+  d.StopDriver();
+  d.RemoveDriver();
   d.CloseSCM();
 }
 
