@@ -128,7 +128,7 @@ void TIOPort::Warte(double t) {
   const long double dauer = std::fabs((long double)t);
   for (;;) {
     const long double vergangen = frequenz != 0
-                                      ? (long double)(QueryPerformanceCounter() - start) / frequenz * 1000.0L
+                                      ? (long double)(QueryPerformanceCounter() - start) * 1000.0L / frequenz
                                       : (long double)(GetTickCount() - start);
     if (vergangen >= dauer || !Laeuft) break;
     if (t > 0) {

@@ -40,6 +40,7 @@ TPinGrid::TPinGrid(QWidget* parent) : QTableWidget(parent) { setItemDelegate(new
 
 void TPinGrid::EditorUebernehmen() {
   auto* d = static_cast<TMerkDelegate*>(itemDelegate());
+  if (state() != QAbstractItemView::EditingState) return;
   if (QWidget* e = d->editor) {
     commitData(e);
     closeEditor(e, QAbstractItemDelegate::NoHint);

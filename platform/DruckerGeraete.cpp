@@ -40,7 +40,11 @@ TDruckerGeraete* g_drucker = nullptr;
 }  // namespace
 
 TDruckerGeraete& DruckerGeraete() { return g_drucker ? *g_drucker : KeineDrucker(); }
-void SetDruckerGeraete(TDruckerGeraete* geraete) { g_drucker = geraete; }
+TDruckerGeraete* SetDruckerGeraete(TDruckerGeraete* geraete) {
+  TDruckerGeraete* vorher = g_drucker;
+  g_drucker = geraete;
+  return vorher;
+}
 
 TDruckerGeraete& SystemDruckerGeraete() {
   static TSystemDrucker d;

@@ -17,8 +17,8 @@ class TDruckerGeraete {
 // The backend in use. Until the program installs the system's one, no
 // printer device opens.
 TDruckerGeraete& DruckerGeraete();
-// nullptr goes back to the backend that opens nothing.
-void SetDruckerGeraete(TDruckerGeraete* geraete);
+// nullptr goes back to the backend that opens nothing; returns the backend set before.
+TDruckerGeraete* SetDruckerGeraete(TDruckerGeraete* geraete);
 
 // The system's printer devices: printer n is /dev/lp(n-1).
 TDruckerGeraete& SystemDruckerGeraete();

@@ -76,7 +76,11 @@ TPortIO* g_portIO = nullptr;
 }  // namespace
 
 TPortIO& PortIO() { return g_portIO ? *g_portIO : KeinPortIO(); }
-void SetPortIO(TPortIO* io) { g_portIO = io; }
+TPortIO* SetPortIO(TPortIO* io) {
+  TPortIO* vorher = g_portIO;
+  g_portIO = io;
+  return vorher;
+}
 
 TPortIO& SystemPortIO() {
   static TSystemPortIO io;

@@ -31,8 +31,8 @@ class TPortIO {
 // The backend in use. Until the program installs the system's one, nothing
 // reaches a real port: every grant is refused.
 TPortIO& PortIO();
-// nullptr goes back to the refusing backend.
-void SetPortIO(TPortIO* io);
+// nullptr goes back to the refusing backend; returns the backend set before.
+TPortIO* SetPortIO(TPortIO* io);
 
 // The system's port access (ioperm: root or CAP_SYS_RAWIO, x86 only).
 TPortIO& SystemPortIO();

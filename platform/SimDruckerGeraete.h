@@ -9,8 +9,8 @@
 // took. For its lifetime it is the program's printer access.
 class TSimDruckerGeraete : public TDruckerGeraete {
  public:
-  TSimDruckerGeraete() { SetDruckerGeraete(this); }
-  ~TSimDruckerGeraete() override { SetDruckerGeraete(nullptr); }
+  TSimDruckerGeraete() : vorher_(SetDruckerGeraete(this)) {}
+  ~TSimDruckerGeraete() override { SetDruckerGeraete(vorher_); }
   TSimDruckerGeraete(const TSimDruckerGeraete&) = delete;
   TSimDruckerGeraete& operator=(const TSimDruckerGeraete&) = delete;
 
@@ -43,4 +43,5 @@ class TSimDruckerGeraete : public TDruckerGeraete {
 
  private:
   std::map<int, int> offen_;  // handle to printer number
+  TDruckerGeraete* vorher_;
 };

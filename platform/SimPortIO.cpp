@@ -1,7 +1,7 @@
 #include "SimPortIO.h"
 
-TSimPortIO::TSimPortIO() { SetPortIO(this); }
-TSimPortIO::~TSimPortIO() { SetPortIO(nullptr); }
+TSimPortIO::TSimPortIO() : vorher_(SetPortIO(this)) {}
+TSimPortIO::~TSimPortIO() { SetPortIO(vorher_); }
 
 void TSimPortIO::Anschliessen(uint16_t erster, uint16_t letzter, TPortEmulator* geraet) {
   geraete_.push_back({erster, letzter, geraet});

@@ -70,4 +70,5 @@ class TSimPortIO : public TPortIO {
   TPortEmulator* GeraetAn(uint16_t port) const;
   uint8_t Byte(uint16_t port) const;
   std::vector<TBereich> geraete_;
+  TPortIO* vorher_;
 };
