@@ -1,10 +1,10 @@
 #pragma once
+#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "IOPort.h"
 
-class QDialog;
 class TIniFile;
 
 // The driver of one device: itself a port, it owns the device's ports and
