@@ -108,6 +108,12 @@ void TIOPort::GetBelegung() {
     Belegung << Name + QStringLiteral(": keine");
 }
 
+void TIOPort::Gemessen(int i, long double wert) {
+  if (!GueltigerPin(i)) return;
+  Pins[size_t(i)]->Wert = wert;
+  Pins[size_t(i)]->Zeitstempel = QueryPerformanceCounter();
+}
+
 TPin& TIOPort::NeuerPin(const QString& beschreibung, const QString& name, long double min, long double max, bool analog) {
   auto p = std::make_unique<TPin>();
   p->Beschreibung = beschreibung;

@@ -55,6 +55,8 @@ class TIOPort : public TPersistent {
   // Asks the port-access driver for the driver's port range; 0 or an error.
   virtual int PortFreigabe() { return 0; }
 
+  // A driver took the value of pin i now: the value with the counter reading.
+  void Gemessen(int i, long double wert);
   TPin& NeuerPin(const QString& beschreibung, const QString& name, long double min, long double max, bool analog);
   // Waits |t| milliseconds. A positive wait keeps the circuit running through
   // OnWarte and lets window messages through; a negative one only spins, so

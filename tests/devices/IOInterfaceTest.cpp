@@ -8,6 +8,7 @@
 #include "Schaltung.h"
 #include "Stream.h"
 #include "TestGeraet.h"
+#include "TestZeitquelle.h"
 
 namespace {
 QStringList EingangsNamen(const TIOBauteil& b) {
@@ -261,4 +262,16 @@ TEST(HardwareComponent, RestoringPinsUndoesEveryEditOfTheDescriptionsRangesAndFl
   EXPECT_FALSE(p.Analog);
   EXPECT_EQ(p.RawMax, 255);
   EXPECT_EQ(p.Wert, 3) << "the value is no edit";
+}
+
+TEST(DeviceInterface, AReadingCarriesTheCounterValueAtWhichItWasTaken) {
+  TTestZeitquelle uhr;
+  TTestTreiber io;
+  EXPECT_EQ(io.GetZeitstempel(0), 0) << "none before a driver took a value";
+  io.Ein().Gemessen(7, 3.25L);
+  uhr.Weiter(10);
+  io.Ein().Gemessen(0, 1);
+  EXPECT_EQ(io.GetMesswert(7), 3.25L);
+  EXPECT_EQ(io.GetZeitstempel(7), 1'000'000'000);
+  EXPECT_EQ(io.GetZeitstempel(0), 1'000'000'100);
 }
