@@ -354,7 +354,9 @@ TEST(PrinterPortDevices, TheComponentsAreRegisteredWithTheirPinsNamesAndCaptions
       EXPECT_EQ(b->Titel, QString::fromUtf8(f.titel[s]));
       EXPECT_EQ(b->Interface->Name, QString::fromUtf8(f.name[s]));
       EXPECT_EQ(b->Eingaenge[0]->Name, f.ersterEingang);
-      if (f.ersterAusgang) EXPECT_EQ(b->Ausgaenge[0]->Name, f.ersterAusgang);
+      if (f.ersterAusgang) {
+        EXPECT_EQ(b->Ausgaenge[0]->Name, f.ersterAusgang);
+      }
       EXPECT_EQ(b->Interface->Adresse, 0);
     }
   }
