@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <random>
 
 #include "BTPin.h"
 #include "ClassRegistry.h"
@@ -82,13 +83,6 @@ template <class T>
 int Anzahl(const TPlatine& p) {
   int n = 0;
   for (TBauteil* b : p.Bauteile) n += dynamic_cast<T*>(b) != nullptr;
-  return n;
-}
-
-int Draehte(const TPlatine& p) {
-  int n = 0;
-  for (TBauteil* b : p.Bauteile)
-    if (auto* s = dynamic_cast<TSegment*>(b)) n += !s->IstPinStub();
   return n;
 }
 
@@ -317,6 +311,48 @@ TEST_F(Makros, AProjectWithNestedMacrosReadsBackAsWritten) {
   EXPECT_EQ(Datei(b), Datei(a));
 }
 
+namespace {
+int Flaechen(const TDesign* d) {
+  int n = 0;
+  for (TFP_Element* e : d->Elemente)
+    if (auto* inner = dynamic_cast<TDesign*>(e)) n += 1 + Flaechen(inner);
+  return n;
+}
+
+int MakrosIn(const TPlatine* p) {
+  int n = 0;
+  for (TBauteil* b : p->Bauteile)
+    if (auto* m = dynamic_cast<TMakro*>(b)) {
+      EXPECT_TRUE(m->Innenschaltung && BereichVon(m));
+      n += 1 + (m->Innenschaltung ? MakrosIn(m->Innenschaltung) : 0);
+    }
+  return n;
+}
+}  // namespace
+
+TEST_F(Makros, DamagedProjectsWithMacrosLeaveNoAreaWithoutItsMacro) {
+  Importiere(VerschachtelteDatei());
+  const QString a = program.filePath("a.prj"), b = program.filePath("b.prj");
+  ASSERT_TRUE(form->SaveProjekt(a));
+  const QByteArray original = Datei(a);
+  std::mt19937 random(1107);
+  auto pick = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(random)); };
+  for (int i = 0; i < 200; ++i) {
+    QByteArray bytes = original;
+    if (i % 2 == 0)
+      bytes.truncate(5 + pick(bytes.size() - 5));
+    else
+      for (int k = 0; k < 3; ++k) bytes[5 + pick(bytes.size() - 5)] ^= char(1 + pick(255));
+    QFile f(b);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    host.answers = {IDNO};
+    form->LoadProjekt(b);
+    EXPECT_EQ(Flaechen(front->HauptDesign), MakrosIn(haupt)) << i;
+  }
+}
+
 TEST_F(Makros, OlderMacroRecordsTakeTheStoredBounds) {
   TMemoryStream s;
   {
@@ -480,6 +516,15 @@ TEST_F(Makros, AnAreaIsVisibleWhileSomeComponentInsideHasAnElement) {
   EXPECT_FALSE(b2->isVisible);
   form->ShowSheet(0);
   EXPECT_FALSE(b1->isHidden()) << "back on the root surface and shown there";
+
+  // Removing the inner macro takes the last element out of the outer one.
+  form->NeuesProjekt();
+  m1 = Importiere(makros.filePath("aussen.mak"));
+  ASSERT_TRUE(BereichVon(m1)->isVisible);
+  m1->Innenschaltung->MarkiereAlle(false);
+  m1->Innenschaltung->Markiere(Letztes<TMakro>(*m1->Innenschaltung), true);
+  m1->Innenschaltung->DeleteMarked();
+  EXPECT_FALSE(BereichVon(m1)->isVisible);
 
   form->NeuesProjekt();
   BaueInnenleben(false);
