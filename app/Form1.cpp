@@ -29,6 +29,7 @@
 #include "Dekoder.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
+#include "FPBauteile.h"
 #include "FlipFlops.h"
 #include "Frontplatte.h"
 #include "Gatter.h"
@@ -487,6 +488,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TBTPin>();
   RegisterClass<TMakro>();
   RegisterGatter();
+  RegisterFPBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

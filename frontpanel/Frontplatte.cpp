@@ -12,6 +12,9 @@
 #include "ClassRegistry.h"
 #include "Design.h"
 #include "HintBox.h"
+#include "LEDBar.h"
+#include "PLED.h"
+#include "Schalter.h"
 #include "Sizer.h"
 #include "Sprache.h"
 
@@ -25,6 +28,9 @@ TFrontplatte* Frontplatte() { return g_frontplatte; }
 
 void RegisterElementKlassen() {
   // Each element class joins this list as it is built.
+  RegisterClass<TPLED>();
+  RegisterClass<TLEDBAR>();
+  RegisterClass<TSchalter>();
   RegisterClass<TDesign>();
 }
 

@@ -19,7 +19,7 @@ const CaptionRow kCaptions[] = {
     {"TBTZeiger", "Zeigerinstrument", "Meter"},
     {"TBTNumDisplay", "Numerisches\rDisplay", "Numeric display"},
     {"TBTCounter", "Zähler-\rAnzeige", "Counter\rdisplay"},
-    {"TBTLedBar", "LED-Balken", "LED bar"},
+    {"TBTLedBar", "LED-Bar", "LED bar"},
     {"TBTTaktgeber", "Taktgenerator", "Pulse generator"},
     {"TBTInverter", "Inverter", "Inverter"},
     {"TBTAnd", "UND-Gatter", "AND gate"},
