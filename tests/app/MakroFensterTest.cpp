@@ -284,6 +284,24 @@ TEST_F(Makros, SaveAsMacroThenImportGivesTheSameInnerCircuitAndArea) {
       << "the area takes the size of its elements";
 }
 
+TEST_F(Makros, ADamagedMacroFileIsReportedAndLeavesNothingBehind) {
+  BaueInnenleben(true);
+  QString path = AlsMakro("m.mak");
+  form->NeuesProjekt();
+  QByteArray bytes = Datei(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes.left(bytes.size() / 2));
+  f.close();
+  host.files.push_back(path);
+  form->Makroimportieren1Click();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].flags, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  EXPECT_TRUE(haupt->Bauteile.empty());
+  EXPECT_TRUE(front->HauptDesign->Elemente.empty()) << "no area is left on the front panel";
+  EXPECT_NE(haupt->Modus, pmEinfuegen);
+}
+
 TEST_F(Makros, AProjectWithNestedMacrosReadsBackAsWritten) {
   TMakro* m1 = Importiere(VerschachtelteDatei());
   ASSERT_TRUE(m1);
