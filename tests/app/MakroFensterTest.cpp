@@ -136,6 +136,9 @@ class Makros : public testing::Test {
     if (form) form->FormClose();
     front.reset();
     form.reset();
+    // The temporary program folder goes with the test.
+    SetProgramFolder(QString());
+    TForm1::ProgramFile.clear();
   }
 
   // A component placed on the shown sheet as the palette places it.
