@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,32 +115,19 @@ QStringList Namen(const std::vector<std::unique_ptr<TAnschluss>>& pins) {
 }
 
 // The main window with its front panel, a macro folder beside the program.
-class Makros : public testing::Test {
+class Makros : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
+    Hauptfenster::SetUp();
     QDir(program.path()).mkdir("Makros");
     makros = QDir(program.path() + "/Makros");
     RegisterClass<TMakroAnzeige>();
     RegisterClass<TBTMakroAnzeige>();
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Start();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     haupt = form->HauptPlatine;
-  }
-  void TearDown() override {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
-    // The temporary program folder goes with the test.
-    SetProgramFolder(QString());
-    TForm1::ProgramFile.clear();
   }
 
   // A component placed on the shown sheet as the palette places it.
@@ -184,12 +173,12 @@ class Makros : public testing::Test {
   }
   QString AlsMakro(const QString& name) {
     QString path = makros.filePath(name);
-    host.files.push_back(path);
+    dialogs.files.push_back(path);
     form->MakroSpeichern1Click();
     return path;
   }
   TMakro* Importiere(const QString& path) {
-    host.files.push_back(path);
+    dialogs.files.push_back(path);
     form->Makroimportieren1Click();
     form->AktPlatine->EndDrag(Qt::LeftButton);
     return Letztes<TMakro>(*form->AktPlatine);
@@ -220,11 +209,7 @@ class Makros : public testing::Test {
     QTest::keyClick(w, Qt::Key(key), mods);
   }
 
-  QTemporaryDir program;
   QDir makros;
-  ScriptedDialogHost host;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
   TPlatine* haupt = nullptr;
 };
 }  // namespace
@@ -232,15 +217,15 @@ class Makros : public testing::Test {
 TEST_F(Makros, SavingAsAMacroNeedsMacroPinsAndStartsInTheMacroFolder) {
   Setze<TBTMakroAnzeige>(700, 300);
   form->MakroSpeichern1Click();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_TRUE(host.messages[0].text.startsWith("Diese Schaltung hat keine Pins für Makros definiert."));
-  EXPECT_EQ(host.messages[0].flags, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-  EXPECT_TRUE(host.fileRequests.empty()) << "no dialog, nothing written";
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("Diese Schaltung hat keine Pins für Makros definiert."));
+  EXPECT_EQ(dialogs.messages[0].flags, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+  EXPECT_TRUE(dialogs.fileRequests.empty()) << "no dialog, nothing written";
 
   Setze<TBTPin>(300, 300);
   QString path = AlsMakro("x.mak");
-  ASSERT_EQ(host.fileRequests.size(), 1u);
-  const TFileDialogRequest& r = host.fileRequests[0];
+  ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+  const TFileDialogRequest& r = dialogs.fileRequests[0];
   EXPECT_EQ(WithSlash(r.InitialDir), makros.absolutePath() + "/");
   EXPECT_EQ(r.FilterIndex, 2);
   EXPECT_EQ(r.DefaultExt, "mak");
@@ -296,10 +281,10 @@ TEST_F(Makros, ADamagedMacroFileIsReportedAndLeavesNothingBehind) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes.left(bytes.size() / 2));
   f.close();
-  host.files.push_back(path);
+  dialogs.files.push_back(path);
   form->Makroimportieren1Click();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].flags, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].flags, MB_OK | MB_ICONERROR | MB_TASKMODAL);
   EXPECT_TRUE(haupt->Bauteile.empty());
   EXPECT_TRUE(front->HauptDesign->Elemente.empty()) << "no area is left on the front panel";
   EXPECT_NE(haupt->Modus, pmEinfuegen);
@@ -316,7 +301,7 @@ TEST_F(Makros, AProjectWithNestedMacrosReadsBackAsWritten) {
 
   const QString a = program.filePath("a.prj"), b = program.filePath("b.prj");
   ASSERT_TRUE(form->SaveProjekt(a));
-  host.answers.push_back(IDNO);
+  dialogs.answers.push_back(IDNO);
   ASSERT_TRUE(form->LoadProjekt(a));
   m1 = Letztes<TMakro>(*haupt);
   ASSERT_TRUE(m1);
@@ -368,7 +353,7 @@ TEST_F(Makros, DamagedProjectsWithMacrosLeaveNoAreaWithoutItsMacro) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    host.answers = {IDNO};
+    dialogs.answers = {IDNO};
     form->LoadProjekt(b);
     EXPECT_EQ(Flaechen(front->HauptDesign), MakrosIn(haupt)) << i;
   }
@@ -559,7 +544,7 @@ TEST_F(Makros, RenamingAMacroRenamesItsTabAndItsArea) {
   TMakro* m = Importiere(AlsMakro("m.mak"));
   Oeffne(m);
   form->ShowSheet(0);
-  host.dialogs.push_back([](QDialog& d) {
+  dialogs.dialogs.push_back([](QDialog& d) {
     dynamic_cast<TMakro_Dlg&>(d).E_Bez->setText("Uhr");
     return int(mrOk);
   });
@@ -604,19 +589,19 @@ TEST_F(Makros, TheMacroBrowserListsImportsAndDeletesMacroFiles) {
   ASSERT_EQ(Anzahl<TMakro>(*haupt), 1);
   EXPECT_EQ(Letztes<TMakro>(*haupt)->MakroName, "b");
 
-  host.answers = {IDCANCEL, IDOK};
+  dialogs.answers = {IDCANCEL, IDOK};
   form->SB_DelMakro->click();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Möchten Sie die Datei \"b.MAK\" wirklich löschen?");
-  EXPECT_EQ(host.messages[0].caption, "Vektrona");
-  EXPECT_EQ(host.messages[0].flags, MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Möchten Sie die Datei \"b.MAK\" wirklich löschen?");
+  EXPECT_EQ(dialogs.messages[0].caption, "Vektrona");
+  EXPECT_EQ(dialogs.messages[0].flags, MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
   EXPECT_TRUE(QFile::exists(makros.filePath("b.MAK")));
   form->SB_DelMakro->click();
   EXPECT_FALSE(QFile::exists(makros.filePath("b.MAK")));
   EXPECT_EQ(Eintraege(form->FileListBox), QStringList{"a.mak"});
   form->FileListBox->clearSelection();
   form->SB_DelMakro->click();
-  EXPECT_EQ(host.messages.size(), 2u) << "no file selected, no question";
+  EXPECT_EQ(dialogs.messages.size(), 2u) << "no file selected, no question";
 
   form->SelectBibliothek(nullptr);
   EXPECT_FALSE(form->FileListBox->isVisible() || form->SB_DelMakro->isVisible());
@@ -641,7 +626,7 @@ TEST_F(Makros, AGateInsideAMacroRunsBetweenTheGatesOutside) {
   Verbinde(*haupt, AusgangAn(m), EingangAn(zweites));
   Verbinde(*haupt, AusgangAn(zweites), EingangAn(mitschrift));
   form->StartSimulation();
-  EXPECT_TRUE(host.messages.empty()) << "no short circuit";
+  EXPECT_TRUE(dialogs.messages.empty()) << "no short circuit";
   EXPECT_FALSE(form->SimLaeuft);
   ASSERT_EQ(mitschrift->Werte.size(), 20u);
   EXPECT_EQ(mitschrift->Werte.back(), 5.0L) << "high, inverted inside and inverted again outside";
