@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ClassRegistry.h"
 #include "Druckerport.h"
 #include "GrundBT.h"
 #include "LPTGeraete.h"
@@ -123,4 +124,32 @@ TEST_F(SheetRun, AHardwareComponentPlacedFromThePaletteOpensItsSettingsAtOnce) {
   p.AusBibliothek = true;
   p.EndDrag(Qt::LeftButton);
   EXPECT_EQ(host.dialogTitles.size(), 1u) << "an ordinary component opens nothing";
+}
+
+TEST(SheetStream, APrinterPortTravelsWithItsAddressAndItsPinsThroughTheItemStream) {
+  RegisterClass<TSegment>();
+  RegisterLPTGeraete();
+  TPlatine quelle(nullptr);
+  auto* lpt = Platziere<TBTLPT>(quelle, 600, 300);
+  lpt->Interface->Adresse = 0x278;
+  lpt->Interface->PortsAktualisieren();
+  lpt->Interface->Ports[1]->Pins[4]->Beschreibung = "Endschalter";
+  lpt->Interface->PinsSammeln();
+  TMemoryStream s;
+  TWriter w(s);
+  quelle.WriteBauteile(s, w, false);
+  s.SetPosition(0);
+  TReader r(s);
+  TPlatine ziel(nullptr);
+  ziel.ReadBauteile(s, r, 2);
+  TBTLPT* gelesen = nullptr;
+  for (TBauteil* b : ziel.Bauteile)
+    if (auto* l = dynamic_cast<TBTLPT*>(b)) gelesen = l;
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->Interface->Adresse, 0x278);
+  EXPECT_EQ(gelesen->Interface->Ports[0]->Adresse, 0x278);
+  EXPECT_EQ(gelesen->Interface->GetAusgangText(4), "Endschalter");
+  EXPECT_EQ(gelesen->EingangsAnz, 11);
+  EXPECT_EQ(gelesen->AusgangsAnz, 5);
+  EXPECT_EQ(gelesen->Ausgaenge[0]->Name, "BSY");
 }
