@@ -362,3 +362,46 @@ TEST(PrinterPortDevices, TheComponentsAreRegisteredWithTheirPinsNamesAndCaptions
   }
   Sprache = sprache;
 }
+
+#include <QImage>
+#include <QPainter>
+
+TEST(PrinterPortDevices, TheComponentsDrawWithinTheirBoundsWithTheCaptionInTheBody) {
+  RegisterLPTGeraete();
+  const TLogPalette palette{{QColor(230, 240, 248), QColor(255, 255, 246), QColor(230, 230, 230), QColor(210, 210, 250)}};
+  for (const char* klasse : {"TBTLPT", "TBTELV_Analyzer", "TBTCSI7001", "TBTRelaiskarte"}) {
+    TRect grenzen, koerper;
+    auto zeichne = [&](bool mitTitel) {
+      std::unique_ptr<TPersistent> o(CreateByName(klasse));
+      auto* b = static_cast<TBTHardware*>(o.get());
+      if (!mitTitel) b->Titel.clear();
+      b->Palette = &palette;
+      b->X = 200;
+      b->Y = 100;
+      b->LayoutPins();
+      QImage bild(800, 1200, QImage::Format_RGB32);
+      bild.fill(Qt::white);
+      QPainter painter(&bild);
+      TCanvas c(&painter);
+      c.SetMapping(254, 254);
+      b->Paint(c);
+      painter.end();
+      grenzen = b->GetBounds();
+      koerper = b->Koerper;
+      return bild;
+    };
+    const QImage mit = zeichne(true), ohne = zeichne(false);
+    int aussen = 0, titel = 0, titelAussen = 0;
+    for (int y = 0; y < mit.height(); ++y)
+      for (int x = 0; x < mit.width(); ++x) {
+        const bool drin = x >= grenzen.Left - 1 && x <= grenzen.Right && y >= grenzen.Top - 1 && y <= grenzen.Bottom;
+        if (!drin && mit.pixel(x, y) != qRgb(255, 255, 255)) ++aussen;
+        if (mit.pixel(x, y) == ohne.pixel(x, y)) continue;
+        ++titel;
+        if (x < koerper.Left || x >= koerper.Right || y < koerper.Top || y >= koerper.Bottom) ++titelAussen;
+      }
+    EXPECT_EQ(aussen, 0) << klasse;
+    EXPECT_GT(titel, 50) << klasse << ": the caption is drawn";
+    EXPECT_EQ(titelAussen, 0) << klasse << ": inside the body";
+  }
+}
