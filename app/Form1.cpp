@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +21,11 @@
 #include <QAbstractEventDispatcher>
 
 #include "Arithmetik.h"
+#include "BTPin.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
+#include "DateiListen.h"
 #include "Dekoder.h"
 #include "DialogHost.h"
 #include "E_Anz_dlg.h"
@@ -34,6 +37,8 @@
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "LPTGeraete.h"
+#include "Makro.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
@@ -121,6 +126,8 @@ void TForm1::BuildControls() {
   TabSet = new QTabBar(Panel4);
   TabSet->setShape(QTabBar::RoundedSouth);
   TabSet->addTab(QStringLiteral("Hauptschaltung"));
+  TabSet->setObjectName("TabSet");
+  connect(TabSet, &QTabBar::currentChanged, this, [this](int index) { TabSetChange(index); });
   column->addWidget(TabSet);
   row->addWidget(Panel4, 1);
   setCentralWidget(central);
@@ -285,6 +292,7 @@ void TForm1::BuildLibraryPanel() {
   BiboButton->setMenu(PopupBibo);
   BiboButton->setPopupMode(QToolButton::InstantPopup);
   column->addWidget(BiboButton);
+  BuildMakroBrowser(column);
   SB_Bibliothek = new TScrollBoxEx(P_Bibo);
   SB_Bibliothek->setObjectName("SB_Bibliothek");
   SB_Bibliothek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -316,6 +324,26 @@ void TForm1::BuildLibraryPanel() {
   connect(SB_BiboPlus, &QToolButton::clicked, this, [this] { SB_BiboPlusClick(); });
   connect(SB_BiboMinus, &QToolButton::clicked, this, [this] { SB_BiboMinusClick(); });
   connect(CB_NurText, &QCheckBox::clicked, this, [this] { CB_NurTextClick(); });
+  connect(SB_DelMakro, &QToolButton::clicked, this, [this] { SB_DelMakroClick(); });
+}
+
+void TForm1::BuildMakroBrowser(QVBoxLayout* column) {
+  DriveComboBox = new QComboBox(P_Bibo);
+  DriveComboBox->setObjectName("DriveComboBox");
+  for (const QFileInfo& drive : QDir::drives()) DriveComboBox->addItem(drive.absolutePath());
+  DirectoryListBox = new TDirectoryListBox(P_Bibo);
+  DirectoryListBox->setObjectName("DirectoryListBox");
+  FileListBox = new TFileListBox(P_Bibo);
+  FileListBox->setObjectName("FileListBox");
+  FileListBox->Mask = QStringLiteral("*.mak");
+  column->addWidget(DriveComboBox);
+  column->addWidget(DirectoryListBox, 1);
+  column->addWidget(FileListBox, 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{DriveComboBox, DirectoryListBox, FileListBox}) w->setVisible(false);
+  connect(DriveComboBox, &QComboBox::activated, this,
+          [this](int i) { DirectoryListBox->SetDirectory(DriveComboBox->itemText(i)); });
+  DirectoryListBox->OnChange = [this] { DirectoryListBoxChange(); };
+  connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this] { FileListBoxDblClick(); });
 }
 
 void TForm1::BuildModeButtons() {
@@ -458,6 +486,8 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
   RegisterClass<TText>();
+  RegisterClass<TBTPin>();
+  RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
   RegisterFlipFlops();
@@ -468,6 +498,7 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterLPTGeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -484,6 +515,9 @@ TPlatine* TForm1::CreatePlatine() {
   sheet->OnWriteFPDaten = [this](TPlatine* s, TIOBauteil* b, TStream& st, TWriter& w) { WriteFPDaten(s, b, st, w); };
   sheet->OnEntferneBauteil = [this](TPlatine* s, TIOBauteil* b) { EntferneBauteil(s, b); };
   sheet->OnRenummeriert = [this](TIOBauteil* b) { ElementUmbenennen(b); };
+  sheet->OnNeuesMakro = [this](TMakro* m, TStream& st, TReader& r, TPlatine* s, uint8_t v) {
+    ImportMakro(m, st, QString(), v, s, r);
+  };
   sheet->Modus = pmAuswahl;
   sheet->AlterModus = pmAuswahl;
   sheet->ZoomToItems(false);
@@ -560,7 +594,12 @@ void TForm1::FormCreate() {
   SpeedBtnClick(1);
   SB_Stop->setChecked(true);
   Projektpfad = Makropfad = Programmpfad;
-  if (DirExistsNoCase(Programmpfad, QStringLiteral("MAKROS"))) Makropfad = Programmpfad + QStringLiteral("Makros/");
+  // The folder as it is spelt on the disk, whatever its case.
+  for (const QString& entry : QDir(Programmpfad).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (entry.compare(QLatin1String("MAKROS"), Qt::CaseInsensitive) == 0) {
+      Makropfad = Programmpfad + entry + QLatin1Char('/');
+      break;
+    }
   MakroSpeichern = BiboLaden = StartAngefordert = false;
   if (LoadSetupApi()) LoadHid();
   TreiberEntfernen();
@@ -576,16 +615,16 @@ void TForm1::FormCreate() {
 void TForm1::TreiberInstallieren() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Install();
-  d.Start();
+  d.InstallDriver();
+  d.StartDriver();
   d.CloseSCM();
 }
 
 void TForm1::TreiberEntfernen() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Stop();
-  d.Remove();
+  d.StopDriver();
+  d.RemoveDriver();
   d.CloseSCM();
 }
 
@@ -730,6 +769,8 @@ void TForm1::FormClose() {
   }
   IniDatei.reset();
   SetRedrawBauteilHandler(nullptr, nullptr);
+  // The macro sheets go with the main sheet's macros; none of them may be the shown one then.
+  if (AktPlatine != HauptPlatine) ShowSheet(0);
   PlatineScrollbox->SetContent(nullptr);
   delete HauptPlatine;
   HauptPlatine = AktPlatine = nullptr;

@@ -13,11 +13,13 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 class TBibo;
 class TDesign;
 class TFrontplatte;
@@ -25,6 +27,9 @@ class TPlatine;
 class TScrollBoxEx;
 class TBauteil;
 class TIOBauteil;
+class TMakro;
+class TDirectoryListBox;
+class TFileListBox;
 class TWriter;
 class TReader;
 
@@ -84,6 +89,10 @@ class TForm1 : public QMainWindow {
   QWidget* P_NurText = nullptr;
   QCheckBox* CB_NurText = nullptr;
   QToolButton *SB_BiboMinus = nullptr, *SB_BiboPlus = nullptr, *SB_DelMakro = nullptr;
+  // The macro browser, hidden until the category menu's "Makros" entry shows it.
+  QComboBox* DriveComboBox = nullptr;
+  TDirectoryListBox* DirectoryListBox = nullptr;
+  TFileListBox* FileListBox = nullptr;
   QWidget* Panel7 = nullptr;
   QToolButton *StandardBtn = nullptr, *LineBtn = nullptr, *ZoomBtn = nullptr, *SB_Start = nullptr,
               *SB_Stop = nullptr, *SB_HILO = nullptr, *SB_Front = nullptr;
@@ -248,6 +257,30 @@ class TForm1 : public QMainWindow {
   void BiboClick(TBibo* sender);
   void BiboReadHeader(TStream& stream, TReader& reader);
 
+  // Macros: files, the macro browser, the sheet tabs (Form1Makro.cpp).
+  void MakroSpeichern1Click();
+  void Makroimportieren1Click();
+  void FileListBoxDblClick();
+  void SB_DelMakroClick();
+  void TabSetChange(int index);
+  void Makrofensterschliessen1Click();
+  void naechstes1Click();
+  void MakroClick();
+  void DirectoryListBoxChange();
+  // Reads a macro's inner circuit and area; without a macro (a macro file) a
+  // new one named after the file is made and appended to the shown sheet.
+  // Returns the macro.
+  TMakro* ImportMakro(TMakro* Makro, TStream& aStream, const QString& fileName, uint8_t Version, TPlatine* sheet,
+                      TReader& R);
+  void ImportMakroDatei(const QString& fileName);
+  void OpenMakroWindow(TMakro* Makro);
+  void ShowSheet(int index);
+  void MakroNameChanged(TMakro* Makro);
+  static int CountMakroElements(const TMakro* Makro);
+  TFileDialogRequest MakroDialog() const;
+  // A removed macro's inner sheet leaves the tabs and is freed, its area goes.
+  void EntferneMakro(TMakro* Makro);
+
   // Shows the text of a failed operation in a message box.
   void ShowException(const std::exception& e);
 
@@ -284,6 +317,8 @@ class TForm1 : public QMainWindow {
   bool EditingLocked() const { return SimLaeuft || vorbereitung_; }
   bool schleife_ = false;      // the run loop is on the stack
   std::unique_ptr<TE_Anz_dlg> eAnzDlg_;
+  void BuildMakroBrowser(QVBoxLayout* column);
+  void MakroBrowserZeigen(bool zeigen);
   void FrontplatteEntfernt();
   bool shown_ = false;
   TFrontplatte* gebundeneFrontplatte_ = nullptr;

@@ -87,6 +87,7 @@ void TForm1::InitBibliotheken() {
   Makros1 = PopupBibo->addAction(Tr(QStringLiteral("Makros"), QStringLiteral("Macros")));
   Makros1->setObjectName("Makros1");
   Makros1->setData(1000);
+  connect(Makros1, &QAction::triggered, this, [this] { MakroClick(); });
   QIcon bibo(TransparentGlyph(ResourceBitmap("BIBO")));
   for (int record : kMenuOrder) {
     QAction* item = BiboGruppen[Bibliotheken[record].Gruppe]->addAction(bibo, Bibliotheken[record].Titel);
@@ -96,7 +97,7 @@ void TForm1::InitBibliotheken() {
 }
 
 void TForm1::SelectBibliothek(QAction* item) {
-  SB_DelMakro->setVisible(false);
+  MakroBrowserZeigen(false);
   CB_NurText->setVisible(true);
   SB_BiboPlus->setVisible(true);
   SB_BiboMinus->setVisible(true);

@@ -8,6 +8,7 @@
 #include "Cursors.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "Makro.h"
 #include "Platine.h"
 #include "ScrollBoxEx.h"
 #include "Selector.h"
@@ -44,6 +45,8 @@ void TForm1::ConnectCommands() {
   on(ZoomZeigen, &TForm1::ZoomZeigenClick);
   on(Raster, &TForm1::SB_RasterClick);
   on(Hinweistexte, &TForm1::HinweistexteClick);
+  on(naechstes1, &TForm1::naechstes1Click);
+  on(Makrofensterschliessen1, &TForm1::Makrofensterschliessen1Click);
   auto click = [this](QToolButton* b, void (TForm1::*handler)()) { connect(b, &QToolButton::clicked, this, handler); };
   click(ToolButtons[3], &TForm1::Drucken1Click);
   click(ToolButtons[4], &TForm1::Ausschneiden1Click);
@@ -165,7 +168,14 @@ void TForm1::EigenschaftenClick() {
   AktPlatine->ShowMarkedProperties();
 }
 
-void TForm1::Bearbeiten2Click() {}
+void TForm1::Bearbeiten2Click() {
+  EDIT_COMMAND;
+  for (TBauteil* b : AktPlatine->Bauteile)
+    if (b->Markiert && b->IstMakro) {
+      OpenMakroWindow(dynamic_cast<TMakro*>(b));
+      return;
+    }
+}
 
 void TForm1::Drucken1Click() {
   EDIT_COMMAND;
@@ -244,13 +254,13 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
   if (e->modifiers() & Qt::ControlModifier) {
     TastenSperre = true;
     switch (e->key()) {
-      case Qt::Key_Tab: break;  // the next sheet tab: with the macro tabs
+      case Qt::Key_Tab: naechstes1Click(); break;
       case Qt::Key_A: Allesauswhlen1Click(); break;
       case Qt::Key_C: Kopieren1Click(); break;
       case Qt::Key_D: Duplizieren1Click(); break;
       case Qt::Key_V: Einfgen1Click(); break;
       case Qt::Key_X: Ausschneiden1Click(); break;
-      case Qt::Key_F4: break;  // closing the macro tab: with the macro tabs
+      case Qt::Key_F4: Makrofensterschliessen1Click(); break;
       default: TastenSperre = false; break;
     }
   }

@@ -174,8 +174,10 @@ bool TForm1::SaveProjekt(const QString& fileName) {
   TFrontplatte* fp = FrontplatteWindow();
   QPointer<TDesign> vorher = fp ? fp->GezeigtesDesign : nullptr;
   if (fp && !MakroSpeichern) fp->ShowDesign(HauptDesign);
-  // Elements write their numbers inside the item stream.
+  // Elements write their numbers inside the item stream; a macro file takes
+  // the elements of the shown area.
   if (HauptDesign) HauptDesign->NumberElements();
+  if (MakroSpeichern && AktDesign) AktDesign->NumberElements();
   {
     HourGlass hourGlass;
     // The whole file is built first and replaces the old one only when it is complete.
@@ -275,6 +277,8 @@ bool TForm1::LoadProjekt(const QString& fileName) {
 void TForm1::NeuesProjekt() {
   if (!HauptPlatine) return;
   HourGlass hourGlass;
+  // The macro sheets go with their macros; the main sheet must be the shown one.
+  if (AktPlatine != HauptPlatine) ShowSheet(0);
   AktDesign = HauptDesign;
   AktPlatine = HauptPlatine;
   TFrontplatte* fp = FrontplatteWindow();
@@ -321,6 +325,8 @@ void TForm1::ConnectFileCommands() {
   connect(ffnen2, &QAction::triggered, this, [this] { ffnen2Click(); });
   connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
   connect(Speichernals1, &QAction::triggered, this, [this] { Speichernals1Click(); });
+  connect(Makroimportieren1, &QAction::triggered, this, [this] { Makroimportieren1Click(); });
+  connect(MakroSpeichern1, &QAction::triggered, this, [this] { MakroSpeichern1Click(); });
   connect(SaveBibo1, &QAction::triggered, this, [this] { SaveBibo1Click(); });
   connect(LoadBibo1, &QAction::triggered, this, [this] { LoadBibo1Click(); });
   connect(ToolButtons[0], &QToolButton::clicked, this, [this] { DateiNeuBtnClick(); });

@@ -1,12 +1,15 @@
 #include <QLineEdit>
+#include <functional>
 
 #include "Design.h"
+#include "DesignBereich.h"
 #include "DialogHost.h"
 #include "ElementBindung.h"
 #include "FPTitelDlg.h"
 #include "Form1.h"
 #include "Frontplatte.h"
 #include "IOBauteil.h"
+#include "Makro.h"
 #include "Platine.h"
 #include "Sprache.h"
 
@@ -29,12 +32,23 @@ void TForm1::BindeFrontplatte() {
   }
 }
 
+namespace {
+// Every component on the sheet and on the inner sheets of its macros.
+void FuerAlleBauteile(TPlatine* sheet, const std::function<void(TIOBauteil*)>& f) {
+  if (!sheet) return;
+  for (TBauteil* b : sheet->Bauteile) {
+    if (!b->IstIOBauteil) continue;
+    f(static_cast<TIOBauteil*>(b));
+    if (b->IstMakro)
+      if (auto* m = dynamic_cast<TMakro*>(b)) FuerAlleBauteile(m->Innenschaltung, f);
+  }
+}
+}  // namespace
+
 void TForm1::FrontplatteEntfernt() {
   gebundeneFrontplatte_ = nullptr;
   HauptDesign = AktDesign = nullptr;
-  for (TPlatine* sheet : Platinen)
-    for (TBauteil* b : sheet->Bauteile)
-      if (b->IstIOBauteil) static_cast<TIOBauteil*>(b)->Element = nullptr;
+  FuerAlleBauteile(HauptPlatine, [](TIOBauteil* b) { b->Element = nullptr; });
 }
 
 TDesign* TForm1::GezeigtesDesign() {
@@ -95,24 +109,45 @@ void TForm1::WriteFPDaten(TPlatine*, TIOBauteil* B, TStream& aStream, TWriter& W
 }
 
 void TForm1::EntferneBauteil(TPlatine* Sender, TIOBauteil* B) {
-  TFP_Element* e = B->Element;
-  if (!e) return;
-  HideMakroDesigns(Sender);
-  B->Element = nullptr;
-  TDesign* holder = e->Design && e->Design->IndexOfElement(e) >= 0 ? e->Design : TDesign::FindHolder(HauptDesign, e);
-  if (holder)
-    holder->DeleteElement(e);
-  else
-    delete e;
+  if (TFP_Element* e = B->Element) {
+    HideMakroDesigns(Sender);
+    B->Element = nullptr;
+    TDesign* holder = e->Design && e->Design->IndexOfElement(e) >= 0 ? e->Design : TDesign::FindHolder(HauptDesign, e);
+    if (holder)
+      holder->DeleteElement(e);
+    else
+      delete e;
+  }
+  if (B->IstMakro)
+    if (auto* m = dynamic_cast<TMakro*>(B)) EntferneMakro(m);
 }
 
 void TForm1::ElementUmbenennen(TIOBauteil* B) {
   if (B->Element) B->Element->Bezeichnung = B->Bezeichner + QString::number(B->Nummer);
 }
 
-// Macro areas come with the macros; until then no sheet is a macro's inner sheet.
-void TForm1::ShowMakroDesigns(TPlatine*) {}
-void TForm1::HideMakroDesigns(TPlatine*) {}
+namespace {
+// The area shown in the front-panel window stays there; it takes the flag and
+// leaves its place on the parent surface hidden or shown when it goes back.
+void BereichSichtbar(TDesign* bereich, bool sichtbar) {
+  if (!bereich) return;
+  TFrontplatte* fp = Frontplatte();
+  if (fp && fp->GezeigtesDesign == bereich)
+    bereich->isVisible = sichtbar;
+  else
+    bereich->SetisVisible(sichtbar);
+}
+}  // namespace
+
+void TForm1::ShowMakroDesigns(TPlatine* sheet) {
+  for (TPlatine* p = sheet; p && p->Makro; p = p->VerknuepftePlatine) BereichSichtbar(BereichVon(p->Makro), true);
+}
+
+void TForm1::HideMakroDesigns(TPlatine* sheet) {
+  // Called before the component with the element goes, so it is still counted.
+  for (TPlatine* p = sheet; p && p->Makro; p = p->VerknuepftePlatine)
+    if (CountMakroElements(p->Makro) <= 1) BereichSichtbar(BereichVon(p->Makro), false);
+}
 
 void TForm1::FPAnzeigenClick() {
   if (TFrontplatte* fp = FrontplatteWindow()) fp->NachVorne();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 
 #include "Cursors.h"
+#include "DateiListen.h"
 #include "DialogHost.h"
 #include "Form1.h"
 #include "Design.h"
@@ -172,7 +174,8 @@ void TForm1::SetUIGesperrt(bool locked) {
   SB_Bibliothek->viewport()->update();
   BiboButton->setEnabled(enabled);
   CB_NurText->setEnabled(enabled);
-  SB_DelMakro->setEnabled(enabled);
+  for (QWidget* w : std::initializer_list<QWidget*>{DriveComboBox, DirectoryListBox, FileListBox, SB_DelMakro})
+    w->setEnabled(enabled);
   SB_BiboPlus->setEnabled(enabled);
   SB_BiboMinus->setEnabled(enabled);
   for (QToolButton* b : {StandardBtn, LineBtn, ZoomBtn}) b->setEnabled(enabled);

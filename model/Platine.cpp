@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BTPin.h"
 #include "Cursors.h"
 #include "FadenKreuz.h"
 #include "Label_Dlg.h"
+#include "Makro.h"
 #include "Selector.h"
 #include "Templine.h"
 #include "Text.h"
@@ -488,12 +490,17 @@ void TPlatine::DeleteMarked() {
   std::vector<TBauteil*> marked;
   for (TBauteil* b : Bauteile)
     if (b->Markiert) marked.push_back(b);
+  bool makroPins = false;
   for (TBauteil* b : marked) {
     if (std::find(Bauteile.begin(), Bauteile.end(), b) == Bauteile.end()) continue;  // went with its component
     LoeschtMakroPin = b->IstMakroPin;
+    makroPins = makroPins || b->IstMakroPin;
     Entferne(b);
     LoeschtMakroPin = false;
   }
+  // Only now are the remaining macro pins renumbered, so the macro takes
+  // their names by their new numbers.
+  if (makroPins && Makro) Makro->PinsAktualisieren();
   ZeichnenUnterdrueckt = suppressed;
   update();
   if (OnAktTools) OnAktTools(this);
@@ -524,6 +531,11 @@ void TPlatine::MirrorMarked() {
     update();
     return;
   }
+}
+
+void TPlatine::PinNameChanged(TBTPin* pin) {
+  RedrawBauteil(pin);
+  if (Makro) Makro->SetPinName(pin->Nummer, pin->PinName);
 }
 
 bool TPlatine::HasMarked() const {

@@ -14,6 +14,7 @@ class TTempline;
 class TFadenKreuz;
 class TMakro;
 class TMakroLauf;
+class TBTPin;
 class TText;
 
 enum TPlatinenModus : uint8_t {
@@ -29,8 +30,10 @@ using TNeuesBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, T
 using TEntferneBauteilEvent = std::function<void(TPlatine* Sender, TIOBauteil* B)>;
 using TWriteFPDatenEvent = std::function<void(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TWriter& W)>;
 // Creates the macro's inner sheet and area and reads the inner item stream and
-// the area's decorations; the inner sheet reads with the holding sheet's OhneElemente.
-using TNeuesMakroEvent = std::function<void(TMakro* Makro, TStream& aStream, TReader& R, TPlatine* Schaltung)>;
+// the area's decorations, with the format version of the stream; the inner
+// sheet reads with the holding sheet's OhneElemente.
+using TNeuesMakroEvent =
+    std::function<void(TMakro* Makro, TStream& aStream, TReader& R, TPlatine* Schaltung, uint8_t Version)>;
 
 // The front-panel area of a macro as its record keeps it.
 struct TMakroBereichDaten {
@@ -45,11 +48,11 @@ struct TMakroBereichDaten {
 class TMakroStream {
  public:
   virtual ~TMakroStream() = default;
-  std::function<void(TMakroStream* Sender, TStream& aStream, TReader& R)> OnReadMakro;
+  std::function<void(TMakroStream* Sender, TStream& aStream, TReader& R, uint8_t Version)> OnReadMakro;
   std::function<void(TMakroStream* Sender, TStream& aStream, TWriter& W)> OnWriteMakro;
 
   virtual TMakro* AlsMakro() = 0;
-  virtual TPlatine* Innenschaltung() = 0;
+  virtual TPlatine* InnenPlatine() = 0;
   // Finds the area on its parent surface, deselects it there, numbers its
   // elements and fills d; false when the area is not on that surface.
   virtual bool BereichVorbereiten(TMakroBereichDaten& d) = 0;
@@ -111,8 +114,8 @@ class TPlatine : public QWidget {
   std::vector<std::pair<int, TIOBauteil*>> NetzIndex;
   int Passtiefe = 0;  // root: passes on the stack (a device wait steps the circuit from inside a pass)
   QPoint GespeicherteScroll;
-  TPlatine* VerknuepftePlatine = nullptr;
-  TMakro* Makro = nullptr;
+  TPlatine* VerknuepftePlatine = nullptr;  // a macro's inner sheet: the sheet that holds the macro
+  TMakro* Makro = nullptr;                 // the macro whose inner sheet this is
   int NaechstesNetz = 1;
   bool Kurzschluss = false;
   TPlatine* Wurzel = this;
@@ -214,6 +217,8 @@ class TPlatine : public QWidget {
   void ConnectPins();
   void DisconnectPins();
   void ClearWork();
+  // The pin-name handler of macro pins: on a macro's inner sheet the macro takes the name.
+  void PinNameChanged(TBTPin* pin);
   // Called for an item whose element must be renamed after renumbering.
   std::function<void(TIOBauteil*)> OnRenummeriert;
 
@@ -237,7 +242,7 @@ class TPlatine : public QWidget {
   void ReadBauteile(TStream& aStream, TReader& R, uint8_t Version);
   // The macro hooks that the sheet gives every macro it holds.
   void SetzeMakroHooks(TMakroStream* Makro);
-  void ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R);
+  void ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R, uint8_t Version);
   void WriteMakro(TMakroStream* Makro, TStream& aStream, TWriter& W);
   // Deeper nesting of macros in a stream is damage.
   static constexpr int MaxMakroTiefe = 64;

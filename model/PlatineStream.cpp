@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "BTPin.h"
 #include "ClassRegistry.h"
+#include "Makro.h"
 #include "Platine.h"
 #include "Sprache.h"
 #include "Text.h"
@@ -83,6 +85,11 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
         throw;
       }
       if (makro) SetzeMakroHooks(makro);
+      if (auto* pin = dynamic_cast<TBTPin*>(io)) {
+        pin->OnNameChanged = [this](TBTPin* p) { PinNameChanged(p); };
+        // The macro takes the new pin, with its name, at the number it was given.
+        if (Makro) Makro->PinsAktualisieren(pin);
+      }
       io->OnPinsChanged = [this](TIOBauteil* b) { PinsChanged(b); };
       io->OnPinsChanging = [this](TIOBauteil* b) { PinsChanging(b); };
     }
@@ -93,11 +100,11 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
 }
 
 void TPlatine::SetzeMakroHooks(TMakroStream* Makro) {
-  Makro->OnReadMakro = [this](TMakroStream* m, TStream& s, TReader& r) { ReadMakro(m, s, r); };
+  Makro->OnReadMakro = [this](TMakroStream* m, TStream& s, TReader& r, uint8_t v) { ReadMakro(m, s, r, v); };
   Makro->OnWriteMakro = [this](TMakroStream* m, TStream& s, TWriter& w) { WriteMakro(m, s, w); };
 }
 
-void TPlatine::ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R) {
+void TPlatine::ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R, uint8_t Version) {
   TMakroBereichDaten d;
   int32_t first = R.ReadInteger();
   d.NeueForm = first == -1;
@@ -117,7 +124,7 @@ void TPlatine::ReadMakro(TMakroStream* Makro, TStream& aStream, TReader& R) {
                         QStringLiteral("Read error: macros cannot be read here")));
   {
     TiefenZaehler tiefe;
-    OnNeuesMakro(Makro->AlsMakro(), aStream, R, this);
+    OnNeuesMakro(Makro->AlsMakro(), aStream, R, this, Version);
   }
   Makro->SetBereich(d);
 }
@@ -133,7 +140,7 @@ void TPlatine::WriteMakro(TMakroStream* Makro, TStream& aStream, TWriter& W) {
   W.WriteInteger(bereich ? d.Top : 0);
   W.WriteInteger(bereich ? d.Width : 0);
   W.WriteInteger(bereich ? d.Height : 0);
-  if (TPlatine* innen = Makro->Innenschaltung()) {
+  if (TPlatine* innen = Makro->InnenPlatine()) {
     bool ohne = innen->OhneElemente;
     innen->OhneElemente = OhneElemente;
     try {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,27 +17,14 @@
 #include "ScriptedDialogHost.h"
 
 namespace {
-class Generator : public testing::Test {
+class Generator : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Hauptfenster::SetUp();
+    Start();
     written = GenerateLibraryFiles(*form, out.path());
   }
-  void TearDown() override {
-    form->FormClose();
-    front.reset();
-    form.reset();
-  }
-  QTemporaryDir program, out;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
+  QTemporaryDir out;
   QStringList written;
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -32,16 +34,11 @@ class TBTCmdTest : public TGrundBT {
   void Eigenschaften() override { ++dialogs; }
 };
 
-class Commands : public testing::Test {
+class Commands : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Hauptfenster::SetUp();
+    Start();
     RegisterClass<TBTCmdTest>();
     form->show();
     form->showNormal();
@@ -49,11 +46,6 @@ class Commands : public testing::Test {
     form->activateWindow();
     QTest::qWaitForWindowActive(form.get());
     sheet = form->HauptPlatine;
-  }
-  void TearDown() override {
-    form->FormClose();
-    front.reset();
-    form.reset();
   }
   TBTCmdTest* Add(int x) {
     auto* b = new TBTCmdTest;
@@ -78,10 +70,6 @@ class Commands : public testing::Test {
     QTest::mouseRelease(sheet, Qt::LeftButton, {}, p);
   }
 
-  QTemporaryDir program;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
   TPlatine* sheet = nullptr;
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,20 +19,11 @@
 #include "ScriptedDialogHost.h"
 
 namespace {
-struct ElementeDatei : testing::Test {
+struct ElementeDatei : Hauptfenster {
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Hauptfenster::SetUp();
+    Start();
     form->show();
-  }
-  void TearDown() override {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
   }
   // As the palette places a component: its record without element data.
   template <class T>
@@ -53,10 +46,6 @@ struct ElementeDatei : testing::Test {
     return nullptr;
   }
 
-  QTemporaryDir program, config;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
 };
 
 TEST_F(ElementeDatei, ElementsTravelWithTheirComponentsThroughTheItemStream) {

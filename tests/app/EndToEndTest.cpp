@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -19,26 +21,16 @@
 namespace {
 // The whole way a user goes: categories from the menu, components pressed in
 // the palette and dropped on the sheet, wires drawn with the mouse.
-class EndToEnd : public testing::Test {
+class EndToEnd : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Hauptfenster::SetUp();
+    Start();
     GenerateLibraryFiles(*form, program.path() + "/ZYK_BIBO");
     form->show();
     form->showNormal();
     form->resize(1100, 800);
     sheet = form->HauptPlatine;
-  }
-  void TearDown() override {
-    form->FormClose();
-    front.reset();
-    form.reset();
   }
   void Category(const QString& caption) {
     for (QMenu* group : form->BiboGruppen)
@@ -79,10 +71,6 @@ class EndToEnd : public testing::Test {
     QTest::mousePress(sheet, Qt::RightButton, {}, Px(to));  // back to select mode
   }
 
-  QTemporaryDir program;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
   TPlatine* sheet = nullptr;
 };
 }  // namespace

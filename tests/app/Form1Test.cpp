@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -18,44 +20,20 @@
 #include "Sprache.h"
 
 namespace {
-// A main window in a program folder and a settings folder of its own.
-class MainWindow : public testing::Test {
+// Every category file is there and empty: the palette shows nothing and reports no error.
+class MainWindow : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Empty library files: the palette shows nothing and reports no error.
-    QDir(program.path()).mkdir("ZYK_BIBO");
+    Hauptfenster::SetUp();
     for (const char* f : {"bedien_d", "bedien_a", "gatter", "flipflop", "zaehler", "register", "schieber", "mux",
                           "arithm", "ramrom", "timer", "diverses", "hardware", "formeln", "wandler", "analog",
-                          "anzeigen", "kolter", "elv", "modulbus", "com", "uhren", "dekoder", "dmm", "relais",
-                          "ports"}) {
+                          "kolter", "elv", "modulbus", "com", "uhren", "dekoder", "dmm", "relais", "ports"}) {
       QFile file(program.path() + "/ZYK_BIBO/" + f + ".bib");
       file.open(QIODevice::WriteOnly);
     }
   }
-  void TearDown() override {
-    Close();
-    Sprache = 0;
-  }
-  void Start() {
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
-  }
   void ShowAll() { form->show(); }
-  void Close() {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
-  }
   QString Ini() const { return config.path() + "/vektrona/QUOREL.INI"; }
-
-  QTemporaryDir program, config;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
 };
 }  // namespace
 

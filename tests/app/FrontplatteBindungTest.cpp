@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -63,27 +65,18 @@ class TBTOhneElement : public TGrundBT {
 };
 
 // The main window with its front panel, shown.
-class Binding : public testing::Test {
+class Binding : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Hauptfenster::SetUp();
     RegisterClass<TTestAnzeige>();
     RegisterClass<TBTTestAnzeige>();
     RegisterClass<TBTKuenftig>();
     RegisterClass<TBTOhneElement>();
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
+    Start();
     form->show();
     sheet = form->HauptPlatine;
     design = front->HauptDesign;
-  }
-  void TearDown() override {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
   }
 
   // The palette's click stream of one component, placed on the sheet.
@@ -126,10 +119,6 @@ class Binding : public testing::Test {
     proto.SaveToStream(s, w);
   }
 
-  QTemporaryDir program, config;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
   TPlatine* sheet = nullptr;
   TDesign* design = nullptr;
 };

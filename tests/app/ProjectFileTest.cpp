@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -101,33 +103,17 @@ const Bytes kEmptyItems{0x02, 0x00};
 
 // The main window with the front panel, in a program folder, a settings
 // folder and a project folder of their own.
-class ProjectFiles : public testing::Test {
+class ProjectFiles : public Hauptfenster {
  protected:
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Hauptfenster::SetUp();
     startFolder = QDir::currentPath();
-    // The library category shown at start, empty.
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
     RegisterClass<TProjektBT>();
     RegisterClass<TAnderesBT>();
   }
   void TearDown() override {
-    Close();
+    Hauptfenster::TearDown();
     QDir::setCurrent(startFolder);
-    Sprache = 0;
-  }
-  void Start() {
-    form = std::make_unique<TForm1>();
-    front = std::make_unique<TFrontplatte>();
-  }
-  void Close() {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
   }
   QString Path(const QString& name) const { return projects.path() + "/" + name; }
   TPlatine* Sheet() const { return form->HauptPlatine; }
@@ -177,11 +163,8 @@ class ProjectFiles : public testing::Test {
     return Path(name);
   }
 
-  QTemporaryDir program, config, projects;
+  QTemporaryDir projects;
   QString startFolder;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -70,28 +72,21 @@ void Taste(QWidget* w, int key) {
   QCoreApplication::sendEvent(w, &release);
 }
 
-struct RunWindow : ::testing::Test {
-  ScriptedDialogHost host;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> fp;
+struct RunWindow : Hauptfenster {
+  ScriptedDialogHost& host = dialogs;
+  std::unique_ptr<TFrontplatte>& fp = front;
   TBeobachter* b = nullptr;
   int escBeiPass = -1;
 
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    form = std::make_unique<TForm1>();
-    form->Laufzeitmodus = false;  // the test program's name would make it a runtime copy
-    fp = std::make_unique<TFrontplatte>();
+    Hauptfenster::SetUp();
+    Start();
     fp->OnStopRequest = [this] { form->StopRequest(); };
     fp->OnStartRequest = [this] { form->StartRequest(); };
     b = Platziere<TBeobachter>(*form->HauptPlatine, 300, 300);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  void TearDown() override {
-    fp.reset();
-    form.reset();
   }
   // ESC in the given window once the run lets messages through.
   void EscSpaeter(QWidget* w = nullptr) {

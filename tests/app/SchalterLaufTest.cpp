@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Hauptfenster.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -46,24 +48,14 @@ class TDrehbuch : public TGrundBT {
   }
 };
 
-struct SchalterLauf : testing::Test {
+struct SchalterLauf : Hauptfenster {
   void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Hauptfenster::SetUp();
     RegisterClass<TDrehbuch>();
-    form = std::make_unique<TForm1>();
-    form->Laufzeitmodus = false;
-    front = std::make_unique<TFrontplatte>();
+    Start();
     form->show();
     front->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(front.get()));
-  }
-  void TearDown() override {
-    if (form) form->FormClose();
-    front.reset();
-    form.reset();
   }
 
   // Script, a switch component, an inverter and an LED, wired in a row and
@@ -106,10 +98,6 @@ struct SchalterLauf : testing::Test {
     return drehbuch->led;
   }
 
-  QTemporaryDir program, config;
-  ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TFrontplatte> front;
   TDrehbuch* drehbuch = nullptr;
   TSchalter* schalter = nullptr;
   const QPoint a{5, 5}, b{14, 14};

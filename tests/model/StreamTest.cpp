@@ -65,7 +65,7 @@ class TStreamMakro : public TIOBauteil, public TMakroStream {
   // The sheet hands the macro around as TMakro; this class stands in for it.
   TMakro* AlsMakro() override { return reinterpret_cast<TMakro*>(this); }
   static TStreamMakro* Von(TMakro* m) { return reinterpret_cast<TStreamMakro*>(m); }
-  TPlatine* Innenschaltung() override { return Innen.get(); }
+  TPlatine* InnenPlatine() override { return Innen.get(); }
   bool BereichVorbereiten(TMakroBereichDaten& d) override {
     d = Bereich;
     return BereichDa;
@@ -86,18 +86,18 @@ class TStreamMakro : public TIOBauteil, public TMakroStream {
   void LoadFromStream(TStream& s, TReader& r, uint8_t version) override {
     TIOBauteil::LoadFromStream(s, r, version);
     MakroName = r.ReadString();
-    if (OnReadMakro) OnReadMakro(this, s, r);
+    if (OnReadMakro) OnReadMakro(this, s, r, version);
   }
 };
 
 // What the main window does for a macro read from a stream: a new inner
 // sheet that reads the inner items, then the area's decorations.
-void NeuesMakro(TMakro* m, TStream& s, TReader& r, TPlatine* schaltung) {
+void NeuesMakro(TMakro* m, TStream& s, TReader& r, TPlatine* schaltung, uint8_t version) {
   TStreamMakro* makro = TStreamMakro::Von(m);
   makro->Innen = std::make_unique<TPlatine>(nullptr);
   makro->Innen->OhneElemente = schaltung->OhneElemente;
   makro->Innen->OnNeuesMakro = NeuesMakro;
-  makro->Innen->ReadBauteile(s, r, 2);
+  makro->Innen->ReadBauteile(s, r, version);
   int32_t n = r.ReadInteger();
   r.CheckRemaining(n);
   for (int32_t i = 0; i < n; ++i) makro->Dekorationen.push_back(r.ReadString());
