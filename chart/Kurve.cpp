@@ -21,7 +21,7 @@ void TKurve::SetRange(double x0, double x1, double y0, double y1) {
 
 TGrafAbbildung TKurve::Abbildung() const { return {xmin, xmax, ymin, ymax, width(), height()}; }
 
-void TKurve::paintEvent(QPaintEvent* e) {
+void TKurve::paintEvent(QPaintEvent*) {
   if (Punkte.size() < 2) return;
   QPainter p(this);
   TCanvas c(&p);
@@ -32,10 +32,11 @@ void TKurve::paintEvent(QPaintEvent* e) {
   // visible part is drawn as without the cut.
   const QRectF grenze = QRectF(rect()).adjusted(-10000, -10000, 10000, 10000);
   double x0 = a.Spalte(Punkte[0]->x), y0 = a.Zeile(Punkte[0]->y);
-  bool gueltig0 = std::isfinite(Punkte[0]->x) && std::isfinite(Punkte[0]->y);
+  // A point that is no number leaves a gap; infinities lie far outside like other values.
+  bool gueltig0 = !std::isnan(Punkte[0]->x) && !std::isnan(Punkte[0]->y);
   for (size_t i = 1; i < Punkte.size(); ++i) {
     const double x1 = a.Spalte(Punkte[i]->x), y1 = a.Zeile(Punkte[i]->y);
-    const bool gueltig1 = std::isfinite(Punkte[i]->x) && std::isfinite(Punkte[i]->y);
+    const bool gueltig1 = !std::isnan(Punkte[i]->x) && !std::isnan(Punkte[i]->y);
     if (gueltig0 && gueltig1) ZeichneLinie(c, x0, y0, x1, y1, grenze);
     x0 = x1;
     y0 = y1;

@@ -49,7 +49,7 @@ TEST_F(Kurven, FewerThanTwoPointsDrawNothing) {
 
 TEST_F(Kurven, LinesTowardsValuesFarOutsideLeaveOnTheirSide) {
   // From inside the view to a value ever so far above it: the line runs up.
-  TKurvenPunkt a{200, 100}, b{200.0001, 1e15}, c{300, 100}, d{300.0001, -1e15};
+  TKurvenPunkt a{200, 100}, b{200.0001, INFINITY}, c{300, 100}, d{300.0001, -1e15};
   k->Punkte = {&a, &b};
   QImage bild = Bild();
   const int z100 = g.Raster->YToPixel(100);
