@@ -52,6 +52,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
 
 namespace {
@@ -489,6 +490,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterZahlenBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
