@@ -37,9 +37,9 @@ TZiffern::TZiffern(QWidget* parent) : QWidget(parent) {
   setEnabled(false);
 }
 
-int TZiffern::Teilung() const {
+int TZiffern::Teilung(int hoehe) {
   TCanvas m;
-  m.Font = ZiffernFont(height());
+  m.Font = ZiffernFont(hoehe);
   return m.TextWidth(QStringLiteral("5")) + 2;
 }
 
@@ -90,9 +90,10 @@ void TCounter::SetCStellen(int n) {
 }
 
 void TCounter::Groesse() {
-  ziffern_->setGeometry(3, 3, std::max(width() - 6, 0), std::max(height() - 6, 0));
-  const int breite = ziffern_->Teilung() * ziffern_->Stellen + 4;
+  const int hoehe = std::max(height() - 6, 0);
+  const int breite = TZiffern::Teilung(hoehe) * ziffern_->Stellen + 4;
   if (breite != width()) resize(breite, height());
+  ziffern_->setGeometry(3, 3, std::max(breite - 6, 0), hoehe);
 }
 
 void TCounter::resizeEvent(QResizeEvent* e) {
@@ -136,6 +137,7 @@ void TCounter::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   SetCZaehlerstand(Startwert());
   const int h = GetInt16(rec + 6), w = GetInt16(rec + 8);
   if (w > 0 && h > 0 && w <= kMaxGroesse && h <= kMaxGroesse) resize(w, h);
+  Groesse();
 }
 
 void TCounter::ShowProperties() {

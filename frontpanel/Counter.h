@@ -10,8 +10,9 @@ class TZiffern : public QWidget {
   int16_t Stellen = 4;
   int Zaehlerstand = 0;
   int Startwert = 0;  // the value the counter returns to
-  // The pitch of the cells: the width of "5" in the digit font, plus 2.
-  int Teilung() const;
+  // The pitch of the cells: the width of "5" in the digit font of the area's height, plus 2.
+  static int Teilung(int hoehe);
+  int Teilung() const { return Teilung(height()); }
   // The digit of cell b (from 0, left).
   QChar Ziffer(int b) const;
 
@@ -48,6 +49,8 @@ class TCounter : public TFP_Element {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Digit area, font and width from the height; a hidden element gets no
+  // resize event, so its own resizes call this directly.
   void Groesse();
   TZiffern* ziffern_;
 };

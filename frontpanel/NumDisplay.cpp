@@ -104,7 +104,8 @@ void TNumDisplay::SetFarbe(TColor c) {
 std::pair<QString, QString> TNumDisplay::Texte() const {
   if (!Autorange) return {FormatZahl(format_, vorKomma_, nachKomma_, wert_), einheit_};
   const double a = std::fabs(wert_);
-  if (!(a > 1e-12)) return {FormatZahl(format_, vorKomma_, nachKomma_, 0.0), einheit_};
+  if (std::isnan(a)) return {FormatZahl(format_, vorKomma_, nachKomma_, wert_), einheit_};
+  if (a <= 1e-12) return {FormatZahl(format_, vorKomma_, nachKomma_, 0.0), einheit_};
   const TPrefix* p = &kPrefixe[std::size(kPrefixe) - 1];
   for (const TPrefix& k : kPrefixe)
     if (a >= k.ab) {

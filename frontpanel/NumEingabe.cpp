@@ -66,6 +66,7 @@ TNumEingabe::TNumEingabe(QWidget* parent) : TFP_Element(parent) {
   connect(Eingabe, &QLineEdit::returnPressed, this, [this] { TakeWert(); });
   connect(Eingabe, &QLineEdit::textChanged, this, [this] { ZeigeFarben(false); });
   resize(100, 20);
+  Anordnen();
   ZeigeDefault();
 }
 
@@ -90,6 +91,10 @@ void TNumEingabe::TakeWert() {
 
 void TNumEingabe::resizeEvent(QResizeEvent* e) {
   TFP_Element::resizeEvent(e);
+  Anordnen();
+}
+
+void TNumEingabe::Anordnen() {
   const int w = width(), h = height();
   Eingabe->setGeometry(0, 0, std::max(w - kKnopfBreite, 0), h);
   ReturnBtn->setGeometry(std::max(w - kKnopfBreite, 0), 0, kKnopfBreite, h);
@@ -116,6 +121,7 @@ void TNumEingabe::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   uint8_t rec[16];
   R.Read(rec, sizeof rec);
   if (w > 0 && h > 0 && w <= kMaxGroesse && h <= kMaxGroesse) resize(w, h);
+  Anordnen();
   DefaultWert = GetDouble(rec);
   HGFarbe = GetInt32(rec + 8);
   TextFarbe = GetInt32(rec + 12);

@@ -34,4 +34,9 @@ class TNumEingabe : public TFP_Element {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Edit, button and font from the size; a hidden element gets no resize
+  // event, so its own resizes call this directly.
+  void Anordnen();
 };
