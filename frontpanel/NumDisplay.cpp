@@ -18,9 +18,8 @@ struct TPrefix {
   double teiler;
 };
 // Largest step first.
-const TPrefix kPrefixe[] = {{1e9, "G", 1e9},     {1e6, "M", 1e6},       {1e3, "k", 1e3},
-                            {1.0, "", 1.0},      {1e-3, "m", 1e-3},     {1e-6, "\u00b5", 1e-6},
-                            {1e-9, "n", 1e-9},   {0.0, "p", 1e-12}};
+const TPrefix kPrefixe[] = {{1e9, "G", 1e9},   {1e6, "M", 1e6},          {1e3, "k", 1e3},   {1.0, "", 1.0},
+                            {1e-3, "m", 1e-3}, {1e-6, "\u00b5", 1e-6}, {1e-9, "n", 1e-9}, {0.0, "p", 1e-12}};
 }  // namespace
 
 TNumDisplay::TNumDisplay(QWidget* parent) : TFP_Element(parent) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <limits>
 
 #include "BTNumDisplay.h"
@@ -19,8 +20,6 @@
 #include "TextDisplayDlg.h"
 #include "Zahlen.h"
 #include "ZahlenBauteile.h"
-
-#include <QTableWidget>
 
 using namespace zahlentest;
 
@@ -201,7 +200,6 @@ TEST(NumDisplay, RecordHoldsFontColourUnitFormatAndSize) {
   EXPECT_EQ(satz.size(), 3 + TNumDisplay::RecordSize);
   EXPECT_EQ(satz.toHex(), erwartet.toHex());
 
-  QWidget halter;
   TNumDisplay neu;
   neu.resize(50, 60);
   Lies(neu, satz);
