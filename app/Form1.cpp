@@ -53,6 +53,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
 
 namespace {
@@ -490,6 +491,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterZahlenBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

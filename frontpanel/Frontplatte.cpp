@@ -10,9 +10,13 @@
 #include <QToolButton>
 
 #include "ClassRegistry.h"
+#include "Counter.h"
 #include "Design.h"
+#include "HexZiffer.h"
 #include "HintBox.h"
 #include "LEDBar.h"
+#include "NumDisplay.h"
+#include "NumEingabe.h"
 #include "PLED.h"
 #include "Schalter.h"
 #include "Sizer.h"
@@ -32,6 +36,11 @@ void RegisterElementKlassen() {
   RegisterClass<TLEDBAR>();
   RegisterClass<TSchalter>();
   RegisterClass<TDesign>();
+  RegisterClass<TCounter>();
+  RegisterClass<TNumDisplay>();
+  RegisterClass<THexInput>();
+  RegisterClass<THexDisplay>();
+  RegisterClass<TNumEingabe>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {
