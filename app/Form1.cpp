@@ -28,6 +28,7 @@
 #include "DateiListen.h"
 #include "Dekoder.h"
 #include "DialogHost.h"
+#include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
@@ -39,6 +40,7 @@
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Makro.h"
+#include "MesswertRecorder.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
@@ -48,6 +50,7 @@
 #include "Resources.h"
 #include "Schieberegister.h"
 #include "ScrollBoxEx.h"
+#include "Speicher.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
@@ -500,6 +503,9 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterSpeicher();
+  RegisterMesswerte();
+  RegisterDiverse();
   RegisterLPTGeraete();
 }
 
