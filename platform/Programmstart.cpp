@@ -46,7 +46,7 @@ TProgrammstart& SystemProgrammstart() {
 bool OeffneMitSystem(const QString& datei, const QString& parameter) {
   if (datei.trimmed().isEmpty()) return false;
   if (IstWebadresse(datei)) {
-    const QUrl url(datei, QUrl::StrictMode);
+    const QUrl url(datei, QUrl::TolerantMode);
     return url.isValid() && Programmstart().OeffneDokument(url);
   }
   const QFileInfo info(datei);
