@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "DialogHost.h"
 #include "Speicherinhalt.h"
@@ -77,11 +78,15 @@ THexEditor::THexEditor() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
 
   HexGrid = new THexGrid(this);
   HexGrid->setObjectName("HexGrid");
-  HexGrid->setMinimumSize(43 + 8 * 26 + 24, 16 * 20);
+  const int spalte = std::max(26, HexGrid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("bit 7")) + 10);
+  HexGrid->setMinimumSize(43 + 8 * spalte + HexGrid->verticalScrollBar()->sizeHint().width() + 4, 16 * 20);
   HexGrid->OnSelectCell = [this](int c, int r) { return HexGridSelectCell(c, r); };
   connect(HexGrid, &QTableWidget::cellDoubleClicked, this, [this] { HexGridDblClick(); });
   L_Bin = new QLabel(QStringLiteral("(Doppelklick invertiert die Bits)"), this);
   L_Bin->setObjectName("L_Bin");
+  QSizePolicy platz = L_Bin->sizePolicy();
+  platz.setRetainSizeWhenHidden(true);  // the editor keeps its size in every view
+  L_Bin->setSizePolicy(platz);
   L_Bin->hide();
 
   GroupBox1 = new QGroupBox(QStringLiteral("Darstellung"), this);
@@ -96,7 +101,9 @@ THexEditor::THexEditor() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   auto* ansicht = new QVBoxLayout(GroupBox1);
   for (QRadioButton* rb : {RB_Hex, RB_Bin, RB_Dez}) {
     ansicht->addWidget(rb);
-    connect(rb, &QRadioButton::clicked, this, [this] { RB_HexClick(); });
+    connect(rb, &QRadioButton::toggled, this, [this](bool an) {
+      if (an) RB_HexClick();
+    });
   }
 
   Label2 = new QLabel(QStringLiteral("Füllbyte (dez):"), this);
@@ -204,6 +211,9 @@ void THexEditor::FillGrid() {
   QStringList spalten;
   for (int c = 0; c < 8; ++c) spalten << (binaer ? QStringLiteral("bit %1").arg(c) : QStringLiteral("+%1").arg(c));
   HexGrid->setHorizontalHeaderLabels(spalten);
+  // Columns of 26, wider only where the header's font needs it to show "bit 7".
+  const int breite = std::max(26, HexGrid->horizontalHeader()->fontMetrics().horizontalAdvance(spalten.last()) + 10);
+  for (int c = 0; c < 8; ++c) HexGrid->setColumnWidth(c, breite);
   QStringList titel;
   for (int r = 1; r <= zeilen; ++r) {
     const int adresse = binaer ? r - 1 : (r - 1) * 8;

@@ -108,6 +108,70 @@ TEST(WeitereKatalog, EveryClassDrawsWithinItsBounds) {
   }
 }
 
+// Every class through a sheet's item stream and back, with settings that
+// differ from the defaults.
+TEST(WeitereKatalog, EveryComponentComesBackThroughTheItemStream) {
+  RegisterAlle();
+  TMemoryStream stream;
+  {
+    TPlatine quelle(nullptr);
+    int y = 300;
+    for (const Klasse& k : kKlassen) {
+      auto* b = dynamic_cast<TIOBauteil*>(CreateByName(QString::fromLatin1(k.name)));
+      ASSERT_NE(b, nullptr) << k.name;
+      b->X = 300;
+      b->Y = y;
+      b->LayoutPins();
+      y += 1000;
+      quelle.Append(b);
+      quelle.CreatePinStubs(b);
+      if (auto* ram = dynamic_cast<TBTRAM*>(b)) {
+        ram->Inhalt[255] = 0x42;
+        ram->AutoLoad = true;
+      }
+      if (auto* rom = dynamic_cast<TBTROM*>(b)) rom->Inhalt[1023] = 0x24;
+      if (auto* rec = dynamic_cast<TBTMesswertRecorder*>(b)) {
+        rec->Kanaele = 16;
+        rec->SetEingangsAnz(18);
+        rec->Praefix = QStringLiteral("MESSUNG");
+      }
+      if (auto* rnd = dynamic_cast<TBTRandom*>(b)) {
+        rnd->Digital = true;
+        rnd->Bis = 999999;
+        rnd->SetAusgangsAnz(20);
+      }
+      if (auto* snd = dynamic_cast<TBTSound*>(b)) snd->Datei = QStringLiteral("/nirgends/ton.wav");
+      if (auto* exe = dynamic_cast<TBTEXE*>(b)) exe->Befehl = QStringLiteral("\"/opt/a b\" c");
+      if (auto* sv = dynamic_cast<TBtSendMessage*>(b)) sv->Funktion = 7;
+    }
+    TWriter w(stream);
+    quelle.WriteBauteile(stream, w, false);
+  }
+  stream.SetPosition(0);
+  TPlatine ziel(nullptr);
+  TReader r(stream);
+  ziel.ReadBauteile(stream, r, 2);
+  EXPECT_EQ(r.Remaining(), 0);
+  std::vector<TIOBauteil*> geladen;
+  for (TBauteil* b : ziel.Bauteile)
+    if (b->Art == baGrundBT) geladen.push_back(static_cast<TIOBauteil*>(b));
+  ASSERT_EQ(geladen.size(), std::size(kKlassen));
+  for (size_t i = 0; i < geladen.size(); ++i) EXPECT_STREQ(geladen[i]->ClassName(), kKlassen[i].name);
+  EXPECT_EQ(static_cast<TBTRAM*>(geladen[0])->Inhalt[255], 0x42);
+  EXPECT_TRUE(static_cast<TBTRAM*>(geladen[0])->AutoLoad);
+  EXPECT_EQ(static_cast<TBTROM*>(geladen[1])->Inhalt[1023], 0x24);
+  auto* rec = static_cast<TBTMesswertRecorder*>(geladen[2]);
+  EXPECT_EQ(rec->Kanaele, 16);
+  EXPECT_EQ(rec->Praefix, "MESSUNG");
+  EXPECT_EQ(rec->Eingaenge.back()->Name, "/RST");
+  auto* rnd = static_cast<TBTRandom*>(geladen[4]);
+  EXPECT_TRUE(rnd->Digital);
+  EXPECT_EQ(PinNamen(rnd->Ausgaenge), Reihe("B", 19, 0));
+  EXPECT_TRUE(static_cast<TBTSound*>(geladen[5])->Datei.endsWith("/ton.wav"));
+  EXPECT_EQ(static_cast<TBTEXE*>(geladen[6])->Befehl, "\"/opt/a b\" c");
+  EXPECT_EQ(static_cast<TBtSendMessage*>(geladen[7])->Funktion, 7);
+}
+
 // The symbols of random value, sound, program start and window message are
 // drawn in the component's colour, red when selected.
 TEST(WeitereKatalog, TheSymbolsTakeTheComponentsColour) {
