@@ -47,6 +47,7 @@
 #include "Register.h"
 #include "Resources.h"
 #include "Schieberegister.h"
+#include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
@@ -492,6 +493,7 @@ void TForm1::RegisterBauteile() {
   RegisterGatter();
   RegisterFPBauteile();
   RegisterZahlenBauteile();
+  RegisterSchreiberBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
