@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Analog.h"
 #include "Arithmetik.h"
 #include "BTPin.h"
 #include "Bibo.h"
@@ -44,6 +45,7 @@
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Rechner.h"
 #include "Register.h"
 #include "Resources.h"
 #include "Schieberegister.h"
@@ -498,6 +500,8 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterAnalog();
+  RegisterFormeln();
   RegisterLPTGeraete();
 }
 
