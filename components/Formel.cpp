@@ -10,6 +10,8 @@
 
 long double Runde15(long double x) {
   if (x == 0 || !std::isfinite(x)) return x;
+  // Whole numbers of up to 15 digits are their own rounding, and common.
+  if (std::fabs(x) < 1e15L && x == std::trunc(x)) return x;
   // Through the shortest decimal text of 15 digits and back, as the number
   // texts of the formula always were; <charconv> knows no locale.
   char text[64];
@@ -100,7 +102,13 @@ class TFormel::Leser {
     const char16_t c = Jetzt();
     if (c == ')') return Fehler(Art::KlammerOhneAuf, pos_ + 1);
     if (Ziffer(c) || Buchstabe(c) || c == '.' || c == '(') return Fehler(Art::OperatorFehlt, pos_ + 1);
-    return Fehler(Art::Zeichen, pos_ + 1, QString(QChar(c)));
+    return Fehler(Art::Zeichen, pos_ + 1, ZeichenAn(pos_));
+  }
+
+  // The character at p, both halves when it lies beyond 16 bits.
+  QString ZeichenAn(int p) const {
+    const bool paar = QChar::isHighSurrogate(t_[size_t(p)]) && p + 1 < n_ && QChar::isLowSurrogate(t_[size_t(p + 1)]);
+    return Stueck(p, p + (paar ? 2 : 1));
   }
 
   bool Ausdruck(int tiefe) {
@@ -181,7 +189,7 @@ class TFormel::Leser {
     if (c == '(') return Klammer(tiefe);
     if (Buchstabe(c)) return Name(tiefe);
     if (c == ')' || c == '*' || c == '/' || c == '^') return Fehler(Art::OperandFehlt, pos_ + 1);
-    return Fehler(Art::Zeichen, pos_ + 1, QString(QChar(c)));
+    return Fehler(Art::Zeichen, pos_ + 1, ZeichenAn(pos_));
   }
 
   bool Name(int tiefe) {
@@ -282,10 +290,10 @@ bool TFormel::Setze(const QString& text, int eingaenge) {
   return ok;
 }
 
-TSignal TFormel::Wert(const TSignal* werte, TFormelFehlerArt* art) {
+long double TFormel::Wert(const long double* werte, TFormelFehlerArt* art) {
   auto fehler = [art](TFormelFehlerArt a) {
     if (art) *art = a;
-    return TSignal(0);
+    return 0.0L;
   };
   if (fehler_) return fehler(fehler_.Art);
   if (programm_.empty()) return fehler(Art::Keiner);

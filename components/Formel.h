@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Bauteil.h"
-
 // What is wrong with a formula. The kinds up to OperatorFehlt are found when
 // the text is read, the last four when it is computed with the values of a pass.
 enum class TFormelFehlerArt : uint8_t {
@@ -58,7 +56,7 @@ class TFormel {
 
   // The value for the input values werte[0 .. eingaenge - 1]. Any error on
   // the way makes it 0; `art` then tells which.
-  TSignal Wert(const TSignal* werte, TFormelFehlerArt* art = nullptr);
+  long double Wert(const long double* werte, TFormelFehlerArt* art = nullptr);
 
  private:
   enum class Op : uint8_t { Zahl, Eingang, Minus, Plus2, Minus2, Mal, Durch, Hoch, Sin, Cos, Abs, Log, Int };

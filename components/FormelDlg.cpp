@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "Formel.h"
 #include "Sprache.h"
 
 TFormelDlg::TFormelDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -26,7 +25,6 @@ TFormelDlg::TFormelDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   GroupBox2->setObjectName("GroupBox2");
   Formel = new QLineEdit(GroupBox2);
   Formel->setObjectName("Formel");
-  Formel->setMaxLength(TFormel::kMaxLaenge);
   Formel->setMinimumWidth(360);
   auto* formel = new QVBoxLayout(GroupBox2);
   formel->addWidget(Formel);

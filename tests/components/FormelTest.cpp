@@ -11,13 +11,13 @@ namespace {
 using Art = TFormelFehlerArt;
 
 struct Ergebnis {
-  TSignal wert;
+  long double wert;
   Art art;
 };
 
 // The formula read for as many inputs as values are given (or `eingaenge`),
 // then computed once.
-Ergebnis Rechne(const std::string& formel, std::vector<TSignal> werte = {}, int eingaenge = -1) {
+Ergebnis Rechne(const std::string& formel, std::vector<long double> werte = {}, int eingaenge = -1) {
   TFormel f;
   f.Setze(QString::fromStdString(formel), eingaenge < 0 ? int(werte.size()) : eingaenge);
   werte.resize(16, 0.0L);
@@ -28,8 +28,8 @@ Ergebnis Rechne(const std::string& formel, std::vector<TSignal> werte = {}, int 
 
 struct Fall {
   std::string formel;
-  std::vector<TSignal> werte;
-  TSignal erwartet;
+  std::vector<long double> werte;
+  long double erwartet;
 };
 
 TEST(Formel, Values) {
@@ -85,7 +85,7 @@ TEST(Formel, Values) {
 
 // E1 never matches inside E10 .. E15.
 TEST(Formel, TwoDigitInputs) {
-  std::vector<TSignal> werte(16);
+  std::vector<long double> werte(16);
   for (int i = 0; i < 16; ++i) werte[size_t(i)] = 100 * i;
   werte[1] = 1;
   EXPECT_EQ(Rechne("E10+E1", werte, 12).wert, 1001);
@@ -105,7 +105,7 @@ TEST(Formel, EveryStepRoundsTo15Digits) {
 TEST(Formel, ComputingErrorsGiveZero) {
   const struct {
     std::string formel;
-    std::vector<TSignal> werte;
+    std::vector<long double> werte;
     Art art;
   } faelle[] = {
       {"(1/0)+5", {}, Art::DivisionDurchNull},
@@ -129,7 +129,7 @@ TEST(Formel, ComputingErrorsGiveZero) {
   // Once the values allow it, the same formula computes again.
   TFormel f;
   ASSERT_TRUE(f.Setze("E0/E1", 2));
-  TSignal werte[2] = {1, 0};
+  long double werte[2] = {1, 0};
   EXPECT_EQ(f.Wert(werte), 0);
   werte[1] = 4;
   EXPECT_EQ(f.Wert(werte), 0.25L);
@@ -170,6 +170,7 @@ TEST(Formel, TextsThatAreNoFormula) {
       {"2#3", 0, Art::Zeichen, 2, "#"},
       {".", 0, Art::Zeichen, 1, "."},
       {"2×3", 0, Art::Zeichen, 2, "×"},
+      {"1+😀", 0, Art::Zeichen, 3, "😀"},
       {"1E5000", 0, Art::Zahl, 1, "1E5000"},
       {std::string(5000, '9'), 0, Art::ZuLang, 0, ""},
   };
@@ -179,7 +180,7 @@ TEST(Formel, TextsThatAreNoFormula) {
     EXPECT_EQ(formel.Fehler().Art, f.art) << f.formel;
     EXPECT_EQ(formel.Fehler().Stelle, f.stelle) << f.formel;
     EXPECT_EQ(formel.Fehler().Wort.toStdString(), f.wort) << f.formel;
-    TSignal werte[16] = {};
+    long double werte[16] = {};
     Art art = Art::Keiner;
     EXPECT_EQ(formel.Wert(werte, &art), 0.0L) << f.formel;
     EXPECT_EQ(art, f.art) << f.formel;
@@ -207,7 +208,7 @@ TEST(Formel, DeepAndLongTexts) {
 
   std::string summe = "1";
   while (summe.size() + 2 <= size_t(TFormel::kMaxLaenge)) summe += "+1";
-  EXPECT_EQ(Rechne(summe).wert, TSignal(summe.size() / 2 + 1));
+  EXPECT_EQ(Rechne(summe).wert, (long double)(summe.size() / 2 + 1));
   EXPECT_EQ(Rechne(std::string(4000, '-') + "7").wert, 7);
   EXPECT_EQ(Rechne(std::string(3999, '-') + "7").wert, -7);
 }
