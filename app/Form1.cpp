@@ -44,6 +44,7 @@
 #include "PortDriver.h"
 #include "ProgramFolder.h"
 #include "Register.h"
+#include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
 #include "ScrollBoxEx.h"
@@ -489,6 +490,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterReglerBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

@@ -13,8 +13,13 @@
 #include "Design.h"
 #include "HintBox.h"
 #include "LEDBar.h"
+#include "Lampe.h"
+#include "Meter.h"
 #include "PLED.h"
+#include "Poti.h"
 #include "Schalter.h"
+#include "Seg7.h"
+#include "Slider.h"
 #include "Sizer.h"
 #include "Sprache.h"
 
@@ -31,6 +36,11 @@ void RegisterElementKlassen() {
   RegisterClass<TPLED>();
   RegisterClass<TLEDBAR>();
   RegisterClass<TSchalter>();
+  RegisterClass<TPoti>();
+  RegisterClass<TSlider>();
+  RegisterClass<TMeter>();
+  RegisterClass<TPLampe>();
+  RegisterClass<T7Segment>();
   RegisterClass<TDesign>();
 }
 
