@@ -23,7 +23,7 @@ double AlsReal48(double v) { return DecodeReal48(EncodeReal48(v).data()); }
 int16_t Auf16Bit(int v) { return int16_t(std::clamp(v, -32768, 32767)); }
 
 // A pixel offset from a value; far beyond any panel for values that would not fit.
-int Pixel(double v) { return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6))); }
+int Pixel(double v) { return std::isnan(v) ? 0 : int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6))); }
 }  // namespace
 
 TSliderKnopf::TSliderKnopf(TSlider* slider) : QWidget(slider), slider_(slider) {

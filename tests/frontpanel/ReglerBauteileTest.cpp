@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BT7Segment.h"
+#include "Bibo.h"
 #include "BTLampe.h"
 #include "BTRegler.h"
 #include "BTZeiger.h"
@@ -68,6 +69,26 @@ TEST(ReglerBauteile, ClassesPinsAndElementsByName) {
     EXPECT_EQ(PinNamen(b->Ausgaenge), f.ausgaenge) << f.klasse;
     std::unique_ptr<TPersistent> e(CreateByName(b->ElementKlasse));
     EXPECT_TRUE(dynamic_cast<TFP_Element*>(e.get())) << f.klasse;
+  }
+}
+
+TEST(ReglerBauteile, PaletteCaptions) {
+  struct {
+    const char* klasse;
+    const char* deutsch;
+    const char* englisch;
+  } zeilen[] = {
+      {"TBTPoti", "Poti", "Potentiometer"},
+      {"TBTDPoti", "Poti, digital", "Potentiometer\r(digital)"},
+      {"TBTSlider", "Schieberegler", "Slider"},
+      {"TBTDSlider", "Schieberegler\rdigital", "Slider (digital)"},
+      {"TBTZeiger", "Zeigerinstrument", "Meter"},
+      {"TBTLampe", "Plastikleuchte", "Plastic lamp"},
+      {"TBT7Segment", "7-Segment-\rAnzeige", "7-Segment \rDisplay"},
+  };
+  for (auto& z : zeilen) {
+    EXPECT_EQ(TBibo::GetCaption(z.klasse, 0), QString::fromUtf8(z.deutsch)) << z.klasse;
+    EXPECT_EQ(TBibo::GetCaption(z.klasse, 1), QString::fromUtf8(z.englisch)) << z.klasse;
   }
 }
 
