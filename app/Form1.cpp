@@ -37,6 +37,7 @@
 #include "HidLibrary.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
+#include "LPTGeraete.h"
 #include "Makro.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
@@ -499,6 +500,7 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterLPTGeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -615,16 +617,16 @@ void TForm1::FormCreate() {
 void TForm1::TreiberInstallieren() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Install();
-  d.Start();
+  d.InstallDriver();
+  d.StartDriver();
   d.CloseSCM();
 }
 
 void TForm1::TreiberEntfernen() {
   TNT40& d = PortDriver();
   d.OpenSCM();
-  d.Stop();
-  d.Remove();
+  d.StopDriver();
+  d.RemoveDriver();
   d.CloseSCM();
 }
 

@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QFont>
 
+#include "DruckerGeraete.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "PortIO.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The real ports and printer devices; without this nothing reaches a device.
+  SetPortIO(&SystemPortIO());
+  SetDruckerGeraete(&SystemDruckerGeraete());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
   // The forms in their creation order; the main window is the first.

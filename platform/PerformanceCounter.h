@@ -15,6 +15,8 @@ int64_t QueryPerformanceCounter();
 int64_t QueryPerformanceFrequency();
 // Replaces the source; nullptr brings back the steady clock.
 void SetZeitquelle(TZeitquelle* quelle);
+// Milliseconds of real time since some fixed start, for a system without a counter.
+int64_t GetTickCount();
 
 // The counter frequency as the main window read it once at start; it already
 // holds the steady clock's frequency before that, so it is never 0.

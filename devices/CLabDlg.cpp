@@ -1,0 +1,36 @@
+#include "CLabDlg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Sprache.h"
+
+TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
+  setObjectName(QStringLiteral("CLabDlg"));
+  FeldTitel->setTitle(Tr(QStringLiteral("Anschluß"), QStringLiteral("COM-Port")));
+  ComListe = new QComboBox(FeldTitel);
+  ComListe->setObjectName(QStringLiteral("ComListe"));
+  ComListe->setGeometry(8, 22, 145, 24);
+  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
+  for (int i = 1; i <= 19; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
+  ComListe->setMaxVisibleItems(20);
+  PortEdit = new QLineEdit(FeldTitel);
+  PortEdit->setObjectName(QStringLiteral("PortEdit"));
+  PortEdit->setGeometry(ComListe->geometry());
+  PortEdit->hide();
+  OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information >>>")));
+  if (Sprache == 1)
+    SetMemo({QStringLiteral("The SIOS-Interface is"), QStringLiteral("connected to a COM-port"),
+             QStringLiteral("and offers:"), QString(), QStringLiteral("8 digital outputs"),
+             QStringLiteral("8 digital inputs"), QStringLiteral("2 analogue inputs 0..5V"),
+             QStringLiteral("2 analogue outputs 0..5V"), QStringLiteral("2 sensor inputs 0..2,5V")});
+  else
+    SetMemo({QStringLiteral("Das SIOS-Interface wird "), QStringLiteral("über eine COM-Schnittstelle"),
+             QStringLiteral("angeschlossen und besitzt:"), QString(), QStringLiteral("- 8 digitale Ausgänge"),
+             QStringLiteral("- 8 digitale Eingänge"), QStringLiteral("- 2 analoge Ausgänge 0..5 V"),
+             QStringLiteral("- 2 analoge Eingänge 0..5 V"), QStringLiteral("- 2 Sensor-Eingänge 0..2,5 V")});
+  ComListe->setCurrentIndex(0);
+  FormCreate();
+}
