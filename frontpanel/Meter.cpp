@@ -138,21 +138,26 @@ void TMeter::Layout() {
   const int mw = fw - 4, mh = fh - frame_->Stiftbreite - H / 19;
   messwerk_->setGeometry(2, 2, mw, mh);
 
+  // Unit and title centred; the end values a thirteenth of the width inside the edges.
   TCanvas masse;
-  auto setze = [&](tmesswerk::TTextArt art, const QString& text, int hoehe, int top, int links) {
+  auto setze = [&](tmesswerk::TTextArt art, const QString& text, int hoehe, int top) -> tmesswerk::TText& {
     tmesswerk::TText& t = messwerk_->Texte[art];
     t.Text = text;
     t.Font.Height = -hoehe;
-    masse.Font = t.Font;
-    int breite = masse.TextWidth(text);
-    t.Pos = QPoint(links < 0 ? (mw - breite) / 2 : links, top);
-    return breite;
+    t.Pos = QPoint(0, top);
+    return t;
   };
-  setze(tmesswerk::Einheit, einheit_, H / 6, H * 12 / 20, -1);
-  setze(tmesswerk::Titel, caption_, H / 10, H / 9, -1);
-  setze(tmesswerk::Links, Zahl(links_), H / 10, H * 10 / 14, mw / 13);
-  int rechts = setze(tmesswerk::Rechts, Zahl(rechts_), H / 10, H * 10 / 14, 0);
-  messwerk_->Texte[tmesswerk::Rechts].Pos.setX(mw - mw / 13 - rechts);
+  auto breite = [&](const tmesswerk::TText& t) {
+    masse.Font = t.Font;
+    return masse.TextWidth(t.Text);
+  };
+  tmesswerk::TText& einheit = setze(tmesswerk::Einheit, einheit_, H / 6, H * 12 / 20);
+  einheit.Pos.setX((mw - breite(einheit)) / 2);
+  tmesswerk::TText& titel = setze(tmesswerk::Titel, caption_, H / 10, H / 9);
+  titel.Pos.setX((mw - breite(titel)) / 2);
+  setze(tmesswerk::Links, Zahl(links_), H / 10, H * 10 / 14).Pos.setX(mw / 13);
+  tmesswerk::TText& rechts = setze(tmesswerk::Rechts, Zahl(rechts_), H / 10, H * 10 / 14);
+  rechts.Pos.setX(mw - mw / 13 - breite(rechts));
   frame_->update();
   messwerk_->Neuzeichnen();
 }

@@ -69,8 +69,9 @@ TEST(PLampe, ShapesAndTheirAngle) {
     l.LED()->SetLedClass(f.form);
     l.LED()->SetAngle(f.winkel);
     EXPECT_EQ(Pixel(l, f.innen.x(), f.innen.y()), rot) << int(f.form) << " " << f.winkel;
-    if (f.aussen.x() >= 0)
+    if (f.aussen.x() >= 0) {
       EXPECT_EQ(Pixel(l, f.aussen.x(), f.aussen.y()), flaeche) << int(f.form) << " " << f.winkel;
+    }
   }
 }
 
