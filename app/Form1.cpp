@@ -54,6 +54,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
 
 namespace {
@@ -492,6 +493,7 @@ void TForm1::RegisterBauteile() {
   RegisterGatter();
   RegisterFPBauteile();
   RegisterReglerBauteile();
+  RegisterZahlenBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

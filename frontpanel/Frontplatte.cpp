@@ -10,11 +10,15 @@
 #include <QToolButton>
 
 #include "ClassRegistry.h"
+#include "Counter.h"
 #include "Design.h"
+#include "HexZiffer.h"
 #include "HintBox.h"
 #include "LEDBar.h"
 #include "Lampe.h"
 #include "Meter.h"
+#include "NumDisplay.h"
+#include "NumEingabe.h"
 #include "PLED.h"
 #include "Poti.h"
 #include "Schalter.h"
@@ -42,6 +46,11 @@ void RegisterElementKlassen() {
   RegisterClass<TPLampe>();
   RegisterClass<T7Segment>();
   RegisterClass<TDesign>();
+  RegisterClass<TCounter>();
+  RegisterClass<TNumDisplay>();
+  RegisterClass<THexInput>();
+  RegisterClass<THexDisplay>();
+  RegisterClass<TNumEingabe>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {
