@@ -47,6 +47,7 @@
 #include "ProgramFolder.h"
 #include "Rechner.h"
 #include "Register.h"
+#include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
 #include "ScrollBoxEx.h"
@@ -55,6 +56,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
 
 namespace {
@@ -492,6 +494,8 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterReglerBauteile();
+  RegisterZahlenBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

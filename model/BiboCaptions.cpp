@@ -71,7 +71,7 @@ const CaptionRow kCaptions[] = {
     {"TBTROM", "ROM (1024 x 8)", "ROM (1024 x 8)"},
     {"TBTRAM", "RAM (256 x 8)", "RAM (256 x 8)"},
     {"TBTDPoti", "Poti, digital", "Potentiometer\r(digital)"},
-    {"TBTDSlider", "Schieberegler,\rdigital", "Slider\r(digital)"},
+    {"TBTDSlider", "Schieberegler\rdigital", "Slider (digital)"},
     {"TBTMasse", "Masse", "Ground"},
     {"TBT_Analyser", "8-Kanal-Analyser", "Logic analyser"},
     {"TBTPin", "Pin (Makros)", "Macro pin"},
