@@ -12,8 +12,8 @@ long double Runde15(long double x) {
   if (x == 0 || !std::isfinite(x)) return x;
   // Whole numbers of up to 15 digits are their own rounding, and common.
   if (std::fabs(x) < 1e15L && x == std::trunc(x)) return x;
-  // Through the shortest decimal text of 15 digits and back, as the number
-  // texts of the formula always were; <charconv> knows no locale.
+  // Through a decimal text of 15 significant digits and back, as the number
+  // texts of the formula always went; <charconv> knows no locale.
   char text[64];
   const auto geschrieben = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14);
   if (geschrieben.ec != std::errc()) return x;
@@ -50,7 +50,6 @@ class TFormel::Leser {
   }
 
   bool Lies() {
-    if (n_ > kMaxLaenge) return Fehler(Art::ZuLang, 0);
     Leer();
     if (pos_ == n_) {
       Zahl(0);
@@ -282,6 +281,11 @@ class TFormel::Leser {
 
 bool TFormel::Setze(const QString& text, int eingaenge) {
   programm_.clear();
+  stapel_.assign(1, 0.0L);
+  if (text.size() > kMaxLaenge) {
+    fehler_ = {TFormelFehlerArt::ZuLang, 0, QString(), eingaenge};
+    return false;
+  }
   Leser leser(text, eingaenge, programm_);
   const bool ok = leser.Lies();
   fehler_ = leser.fehler;
