@@ -110,27 +110,50 @@ class TFormel::Leser {
     return Stueck(p, p + (paar ? 2 : 1));
   }
 
+  // Within one level every "+" is done before any "-", and every "*" before
+  // any "/", as formulas in stored projects were computed: 10-2+3 is 5 and
+  // 8/2*2 is 2. So a difference is taken of sums, and a quotient of products.
   bool Ausdruck(int tiefe) {
+    if (!Summe(tiefe)) return false;
+    for (;;) {
+      Leer();
+      if (Jetzt() != '-') return true;
+      ++pos_;
+      if (!Summe(tiefe)) return false;
+      Schreibe(Op::Minus2);
+    }
+  }
+
+  bool Summe(int tiefe) {
     if (!Term(tiefe)) return false;
     for (;;) {
       Leer();
-      const char16_t c = Jetzt();
-      if (c != '+' && c != '-') return true;
+      if (Jetzt() != '+') return true;
       ++pos_;
       if (!Term(tiefe)) return false;
-      Schreibe(c == '+' ? Op::Plus2 : Op::Minus2);
+      Schreibe(Op::Plus2);
     }
   }
 
   bool Term(int tiefe) {
+    if (!Produkt(tiefe)) return false;
+    for (;;) {
+      Leer();
+      if (Jetzt() != '/') return true;
+      ++pos_;
+      if (!Produkt(tiefe)) return false;
+      Schreibe(Op::Durch);
+    }
+  }
+
+  bool Produkt(int tiefe) {
     if (!Vorzeichen(tiefe)) return false;
     for (;;) {
       Leer();
-      const char16_t c = Jetzt();
-      if (c != '*' && c != '/') return true;
+      if (Jetzt() != '*') return true;
       ++pos_;
       if (!Vorzeichen(tiefe)) return false;
-      Schreibe(c == '*' ? Op::Mal : Op::Durch);
+      Schreibe(Op::Mal);
     }
   }
 

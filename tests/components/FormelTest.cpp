@@ -68,10 +68,13 @@ TEST(Formel, Values) {
       {"2+-3", {}, -1},
       {"--+-2", {}, -2},
       {"((((7))))", {}, 7},
-      // Operators of the same rank go from left to right.
-      {"8/2*2", {}, 8},
-      {"10-2+3", {}, 11},
-      {"E0-E1+E2", {10, 2, 3}, 11},
+      // Within a level every "*" comes before any "/", every "+" before any "-".
+      {"8/2*2", {}, 2},
+      {"10-2+3", {}, 5},
+      {"E0-E1+E2", {10, 2, 3}, 5},
+      {"2*3/4*5", {}, 0.3},
+      {"24/2/3*2", {}, 2},
+      {"1-2-3+4", {}, -8},
       {"2*E0^2", {-3}, 18},  // a negative input is one value: (-3)^2
       {"E0^3", {-2}, -8},
       {"1E-5000", {}, 0},
@@ -95,7 +98,7 @@ TEST(Formel, TwoDigitInputs) {
 // Every value and every intermediate result keeps 15 significant digits.
 TEST(Formel, EveryStepRoundsTo15Digits) {
   EXPECT_EQ(Rechne("1/3").wert, 0.333333333333333L);
-  EXPECT_EQ(Rechne("1/3*3").wert, 0.999999999999999L);
+  EXPECT_EQ(Rechne("(1/3)*3").wert, 0.999999999999999L);
   EXPECT_EQ(Rechne("E0", {2.0L / 3}).wert, 0.666666666666667L);
   EXPECT_EQ(Rechne("1.23456789012345678").wert, 1.23456789012346L);
   EXPECT_EQ(Runde15(-123456789.0123456789L), -123456789.012346L);
