@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Analog.h"
 #include "Arithmetik.h"
 #include "BTPin.h"
 #include "Bibo.h"
@@ -44,7 +45,9 @@
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Rechner.h"
 #include "Register.h"
+#include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
 #include "SchreiberBauteile.h"
@@ -492,6 +495,7 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterReglerBauteile();
   RegisterZahlenBauteile();
   RegisterSchreiberBauteile();
   RegisterFlipFlops();
@@ -502,6 +506,8 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterAnalog();
+  RegisterFormeln();
   RegisterLPTGeraete();
 }
 
