@@ -195,8 +195,9 @@ TEST(GrafDatei, DamagedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(d.Headline, "vorher");
     EXPECT_FALSE(fehler.isEmpty());
     // A count that the file cannot hold fails where the file ends.
-    if (QByteArray(f.text) != "2147483647")
+    if (QByteArray(f.text) != "2147483647") {
       EXPECT_TRUE(fehler.contains(QStringLiteral("Zeile %1 ").arg(f.zeile))) << fehler.toStdString();
+    }
   }
 }
 
