@@ -251,25 +251,23 @@ void TCustomComm::HandleEvents(uint32_t mask) {
   // A handler may free this port (a change of the COM index does); then
   // nothing further of it may be touched.
   const std::shared_ptr<bool> lebt = lebt_;
-  auto melde = [&](uint32_t bit, const TNotify& handler) {
-    if (!*lebt || !(mask & bit) || !handler) return;
-    const TNotify h = handler;  // the handler may free the port, and with it itself
-    h(this);
+  auto melde = [&](uint32_t bit, TNotify TCustomComm::*handler) {
+    if (!*lebt || !(mask & bit)) return;
+    const TNotify h = this->*handler;  // the handler may free the port, and with it itself
+    if (h) h(this);
   };
-  melde(EV_BREAK, OnBreak);
-  melde(EV_CTS, OnCts);
-  melde(EV_DSR, OnDsr);
-  if (*lebt && (mask & EV_ERR) && OnErr) {
-    const auto h = OnErr;
-    h(this, fehler);
+  melde(EV_BREAK, &TCustomComm::OnBreak);
+  melde(EV_CTS, &TCustomComm::OnCts);
+  melde(EV_DSR, &TCustomComm::OnDsr);
+  if (*lebt && (mask & EV_ERR)) {
+    if (const auto h = OnErr) h(this, fehler);
   }
-  melde(EV_RING, OnRing);
-  melde(EV_RLSD, OnRlsd);
-  if (*lebt && (mask & EV_RXCHAR) && ein > 0 && OnRxChar) {
-    const auto h = OnRxChar;
-    h(this, ein);
+  melde(EV_RING, &TCustomComm::OnRing);
+  melde(EV_RLSD, &TCustomComm::OnRlsd);
+  if (*lebt && (mask & EV_RXCHAR) && ein > 0) {
+    if (const auto h = OnRxChar) h(this, ein);
   }
-  melde(EV_RXFLAG, OnReceive);
-  melde(EV_RXFLAG, OnRxFlag);
-  melde(EV_TXEMPTY, OnTxEmpty);
+  melde(EV_RXFLAG, &TCustomComm::OnReceive);
+  melde(EV_RXFLAG, &TCustomComm::OnRxFlag);
+  melde(EV_TXEMPTY, &TCustomComm::OnTxEmpty);
 }

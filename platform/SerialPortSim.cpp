@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 
 using TLock = std::unique_lock<std::recursive_mutex>;
 
@@ -127,6 +128,8 @@ class TSimComGeraet : public TComGeraet {
       if (!Offen()) return 0;
       if (const uint32_t e = port_->anstehend_ & port_->EreignisMaske) {
         port_->anstehend_ &= ~e;
+        ++port_->abgeholt_;
+        port_->geweckt_.notify_all();
         return e;
       }
       port_->geweckt_.wait(l);
@@ -297,6 +300,14 @@ std::vector<int> TSimCom::Escapes() const {
 size_t TSimCom::Wartend() const {
   TLock l(lock_);
   return eingang_.size();
+}
+int TSimCom::Abgeholt() const {
+  TLock l(lock_);
+  return abgeholt_;
+}
+bool TSimCom::WarteAufAbholung(int n, int ms) const {
+  TLock l(lock_);
+  return geweckt_.wait_for(l, std::chrono::milliseconds(ms), [&] { return abgeholt_ >= n; });
 }
 void TSimCom::ProtokollLeeren() {
   TLock l(lock_);

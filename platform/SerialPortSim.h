@@ -92,6 +92,10 @@ class TSimCom {
   std::vector<int> Escapes() const;
   // The bytes not yet read.
   size_t Wartend() const;
+  // How often the program's event wait has taken events, and a wait until
+  // it has done so n times (at most ms milliseconds; false when it has not).
+  int Abgeholt() const;
+  bool WarteAufAbholung(int n, int ms) const;
   void ProtokollLeeren();
 
   // The program's open, through TSimComGeraete.
@@ -104,7 +108,7 @@ class TSimCom {
   void Melden(uint32_t ereignisse);
 
   mutable std::recursive_mutex lock_;
-  std::condition_variable_any geweckt_;
+  mutable std::condition_variable_any geweckt_;
   std::deque<uint8_t> eingang_;
   std::vector<TEintrag> protokoll_;
   std::vector<std::string> linien_;
@@ -113,6 +117,7 @@ class TSimCom {
   uint32_t fehler_ = 0;
   uint32_t anstehend_ = 0;
   int oeffnungen_ = 0;
+  int abgeholt_ = 0;
   uint64_t handle_ = 0;  // the number of the open handle; 0 when closed
 };
 
