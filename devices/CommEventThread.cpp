@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -48,14 +49,32 @@ void TCommEventThread::Execute() {
     if (ereignisse == 0 || terminated_) break;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) continue;  // no user-interface thread to hand the events to
-    // Checked again where it runs: the port may have been closed, or gone,
-    // while the call waited for its turn.
+    // Handed over and waited for: the same as a blocking queued call, but
+    // with a hand-back that the thread checker can see (the application's
+    // own semaphore is hidden from it). A call that is dropped unrun, as at
+    // the application's end, breaks the promise and so wakes the thread too.
+    std::promise<void> erledigt;
+    std::future<void> warten = erledigt.get_future();
     QMetaObject::invokeMethod(
         app,
-        [self = shared_from_this(), ereignisse] {
-          if (!self->terminated_) self->owner_->HandleEvents(ereignisse);
+        [self = shared_from_this(), ereignisse, erledigt = std::move(erledigt)]() mutable {
+          // Checked where it runs: the port may have been closed, or freed,
+          // while the call waited for its turn.
+          try {
+            if (!self->terminated_) self->owner_->HandleEvents(ereignisse);
+            erledigt.set_value();
+          } catch (...) {
+            erledigt.set_exception(std::current_exception());
+          }
         },
-        Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
+    try {
+      warten.get();
+    } catch (...) {
+      // A handler that raised ends the thread, as it ended the original's;
+      // the port gets no further events until it is opened again.
+      break;
+    }
   }
   handle_->Leeren(PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
   handle_.reset();

@@ -61,6 +61,7 @@ void TCustomComm::OpenHandle() {
 }
 
 void TCustomComm::Open() {
+  if (IsOpen()) return;  // a second handle and thread on one port would lose the first
   OpenHandle();
   std::shared_ptr<TComGeraet> g = Handle();
   if (!g) return;

@@ -317,6 +317,21 @@ TEST_F(SerialPort, APortThatCannotBeOpenedStaysClosedWithoutAWord) {
   EXPECT_EQ(geraete.Versuche(), (std::vector<int>{3, 3, 4, 5}));
 }
 
+TEST_F(SerialPort, EveryComNumberOfTheMachineOpensAndOpeningTwiceKeepsTheOnePort) {
+  for (uint8_t n : {1, 9, 12, 19}) {
+    geraete.Port(n);
+    TCate p;
+    p.SetPort(n);
+    EXPECT_TRUE(p.IsOpen()) << int(n);
+    EXPECT_EQ(geraete.Versuche().back(), n);
+  }
+  Oeffnen();
+  comm->Open();
+  EXPECT_TRUE(comm->IsOpen());
+  EXPECT_EQ(com.Oeffnungen(), 1);
+  EXPECT_TRUE(com.Protokoll().empty());
+}
+
 TEST_F(SerialPort, DtrAndRtsGoThroughTheEscapeFunctionAndTheModemLinesAreRead) {
   comm->Multimeter = false;
   com.DCB.Flags = dcbBinary;
@@ -487,6 +502,22 @@ TEST_F(SerialPort, AHandlerMayFreeItsOwnPortAndNothingFurtherOfItRuns) {
   p->HandleEvents(EV_CTS | EV_DSR);
   EXPECT_EQ(r, std::vector<std::string>{"Cts"});
   EXPECT_FALSE(com.Offen());
+}
+
+TEST_F(SerialPort, AHandlerThatRaisesEndsTheEventThreadAndNothingReachesTheWindowSystem) {
+  int gerufen = 0;
+  comm->OnRxChar = [&](TCustomComm*, int) {
+    ++gerufen;
+    throw ECommError("Read error", EIO);
+  };
+  Oeffnen();
+  com.Senden("x");
+  EXPECT_TRUE(QTest::qWaitFor([] { return TCommEventThread::Laufende() == 0; }, 10000));
+  EXPECT_EQ(gerufen, 1);
+  EXPECT_TRUE(comm->IsOpen()) << "the port itself stays open";
+  com.Senden("y");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gerufen, 1);
 }
 
 TEST_F(SerialPort, ClosingOrFreeingThePortWhileAnEventWaitsForTheUserInterfaceThreadNeitherHangsNorDeliversIt) {
