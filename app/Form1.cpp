@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Analog.h"
 #include "Arithmetik.h"
 #include "BTPin.h"
 #include "Bibo.h"
@@ -44,7 +45,9 @@
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Rechner.h"
 #include "Register.h"
+#include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
 #include "ScrollBoxEx.h"
@@ -53,6 +56,7 @@
 #include "Sprache.h"
 #include "Text.h"
 #include "Zaehler.h"
+#include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
 
 namespace {
@@ -490,6 +494,8 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterReglerBauteile();
+  RegisterZahlenBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
@@ -498,6 +504,8 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterAnalog();
+  RegisterFormeln();
   RegisterLPTGeraete();
 }
 

@@ -44,7 +44,7 @@ class Commands : public Hauptfenster {
     form->showNormal();
     form->resize(1000, 700);
     form->activateWindow();
-    QTest::qWaitForWindowActive(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     sheet = form->HauptPlatine;
   }
   TBTCmdTest* Add(int x) {
@@ -162,11 +162,11 @@ TEST_F(Commands, DeleteKeyOnlyWhileTheMainWindowIsActive) {
   sheet->Markiere(a, true);
   front->show();
   front->activateWindow();
-  QTest::qWaitForWindowActive(front.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(front.get()));
   form->Lschen1Click();
   EXPECT_EQ(Components().size(), 1u);
   form->activateWindow();
-  QTest::qWaitForWindowActive(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->Lschen1Click();
   EXPECT_TRUE(Components().empty());
 }

@@ -1,0 +1,81 @@
+#include "YRangeDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Bauteil.h"
+#include "Sprache.h"
+
+QStringList TYRangeDlg::ZeitbasisTexte() {
+  static const char* const texte[14][2] = {
+      {"0.1 Sekunden", "0.1 Second"}, {"0.2 Sekunden", "0.2 Second"}, {"0.5 Sekunden", "0.5 Second"},
+      {"1 Sekunde", "1 Second"},      {"2 Sekunden", "2 Seconds"},    {"5 Sekunden", "5 Seconds"},
+      {"10 Sekunden", "10 Seconds"},  {"30 Sekunden", "30 Seconds"},  {"1 Minute", "1 Minute"},
+      {"2 Minuten", "2 Minutes"},     {"5 Minuten", "5 Minutes"},     {"10 Minuten", "10 Minutes"},
+      {"20 Minuten", "20 Minutes"},   {"30 Minuten", "30 Minutes"},
+  };
+  QStringList l;
+  for (const auto& t : texte) l << Tr(QString::fromUtf8(t[0]), QString::fromUtf8(t[1]));
+  return l;
+}
+
+TYRangeDlg::TYRangeDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName("YRangeDlg");
+  setWindowTitle(Tr(QStringLiteral("Messbereich"), QStringLiteral("Range")));
+  auto* haupt = new QVBoxLayout(this);
+  GroupBox1 = new QGroupBox(Tr(QStringLiteral("Messbereich"), QStringLiteral("Range")), this);
+  auto* g = new QGridLayout(GroupBox1);
+  Label1 = new QLabel(QStringLiteral("Min:"), GroupBox1);
+  Label2 = new QLabel(QStringLiteral("Max:"), GroupBox1);
+  Label3 = new QLabel(Tr(QStringLiteral("Einheit:"), QStringLiteral("Unit:")), GroupBox1);
+  von = new QLineEdit(GroupBox1);
+  bis = new QLineEdit(GroupBox1);
+  Einheit = new QLineEdit(GroupBox1);
+  int zeile = 0;
+  for (auto [label, edit] : {std::pair{Label1, von}, std::pair{Label2, bis}, std::pair{Label3, Einheit}}) {
+    g->addWidget(label, zeile, 0);
+    g->addWidget(edit, zeile++, 1);
+  }
+  haupt->addWidget(GroupBox1);
+
+  GB_Timebase = new QGroupBox(Tr(QStringLiteral("Zeitbasis"), QStringLiteral("Timebase")), this);
+  auto* t = new QVBoxLayout(GB_Timebase);
+  CB_Timebase = new QComboBox(GB_Timebase);
+  CB_Timebase->addItems(ZeitbasisTexte());
+  t->addWidget(CB_Timebase);
+  haupt->addWidget(GB_Timebase);
+
+  CB_SoftScroll = new QCheckBox(QStringLiteral("&Soft-Scrolling"), this);
+  haupt->addWidget(CB_SoftScroll);
+
+  auto* knoepfe = new QHBoxLayout;
+  Button1 = new QPushButton(QStringLiteral("&OK"), this);
+  Button2 = new QPushButton(Tr(QStringLiteral("&Abbrechen"), QStringLiteral("&Cancel")), this);
+  Button1->setDefault(true);
+  knoepfe->addStretch();
+  knoepfe->addWidget(Button1);
+  knoepfe->addWidget(Button2);
+  haupt->addLayout(knoepfe);
+  haupt->setSizeConstraint(QLayout::SetFixedSize);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TYRangeDlg::Fuellen(double ymin, double ymax, const QString& einheit, int zeitbasis, bool softScroll) {
+  von->setText(WertToStr(ymin));
+  bis->setText(WertToStr(ymax));
+  Einheit->setText(einheit);
+  CB_Timebase->setCurrentIndex(zeitbasis);
+  CB_SoftScroll->setChecked(softScroll);
+}
+
+double TYRangeDlg::Von() const { return double(StrToWert(von->text())); }
+double TYRangeDlg::Bis() const { return double(StrToWert(bis->text())); }
+QString TYRangeDlg::EinheitText() const { return Einheit->text().left(10); }
