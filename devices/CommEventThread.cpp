@@ -71,8 +71,8 @@ void TCommEventThread::Execute() {
     try {
       warten.get();
     } catch (...) {
-      // A handler that raised ends the thread, as it ended the original's;
-      // the port gets no further events until it is opened again.
+      // A handler that raised ends the thread; the port gets no further
+      // events until it is opened again.
       break;
     }
   }
