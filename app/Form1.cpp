@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
 
+#include "Analog.h"
 #include "Arithmetik.h"
 #include "BTPin.h"
 #include "Bibo.h"
@@ -46,9 +47,12 @@
 #include "Platine.h"
 #include "PortDriver.h"
 #include "ProgramFolder.h"
+#include "Rechner.h"
 #include "Register.h"
+#include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
+#include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
 #include "Speicher.h"
 #include "SerialPortTable.h"
@@ -494,7 +498,9 @@ void TForm1::RegisterBauteile() {
   RegisterClass<TMakro>();
   RegisterGatter();
   RegisterFPBauteile();
+  RegisterReglerBauteile();
   RegisterZahlenBauteile();
+  RegisterSchreiberBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
@@ -503,6 +509,8 @@ void TForm1::RegisterBauteile() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterAnalog();
+  RegisterFormeln();
   RegisterSpeicher();
   RegisterMesswerte();
   RegisterDiverse();

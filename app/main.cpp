@@ -7,12 +7,14 @@
 #include "Klang.h"
 #include "PortIO.h"
 #include "Programmstart.h"
+#include "SerialPort.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The real ports and printer devices; without this nothing reaches a device.
+  // The real ports, printer devices and serial ports; without this nothing reaches a device.
   SetPortIO(&SystemPortIO());
   SetDruckerGeraete(&SystemDruckerGeraete());
+  SetComGeraete(&SystemComGeraete());
   // Sounds are heard and programs started only by the program itself, never by a test.
   SetKlang(&SystemKlang());
   SetProgrammstart(&SystemProgrammstart());

@@ -12,13 +12,20 @@
 #include "ClassRegistry.h"
 #include "Counter.h"
 #include "Design.h"
+#include "FPGraf.h"
+#include "FPXY.h"
 #include "HexZiffer.h"
 #include "HintBox.h"
 #include "LEDBar.h"
+#include "Lampe.h"
+#include "Meter.h"
 #include "NumDisplay.h"
 #include "NumEingabe.h"
 #include "PLED.h"
+#include "Poti.h"
 #include "Schalter.h"
+#include "Seg7.h"
+#include "Slider.h"
 #include "Sizer.h"
 #include "Sprache.h"
 
@@ -35,12 +42,19 @@ void RegisterElementKlassen() {
   RegisterClass<TPLED>();
   RegisterClass<TLEDBAR>();
   RegisterClass<TSchalter>();
+  RegisterClass<TPoti>();
+  RegisterClass<TSlider>();
+  RegisterClass<TMeter>();
+  RegisterClass<TPLampe>();
+  RegisterClass<T7Segment>();
   RegisterClass<TDesign>();
   RegisterClass<TCounter>();
   RegisterClass<TNumDisplay>();
   RegisterClass<THexInput>();
   RegisterClass<THexDisplay>();
   RegisterClass<TNumEingabe>();
+  RegisterClass<TFPGraf>();
+  RegisterClass<TFPXY>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {

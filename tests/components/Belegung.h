@@ -30,6 +30,12 @@ class TBelegung {
     return *this;
   }
   TBelegung& Pegel(const QString& name, bool hoch) { return Pegel(Eingang(name), hoch); }
+  // An analog value on an input.
+  TBelegung& Wert(int i, TSignal v) {
+    werte_.at(size_t(i)) = v;
+    b_.Quellen.at(size_t(i)) = &werte_[size_t(i)];
+    return *this;
+  }
   TBelegung& Offen(int i) {
     b_.Quellen.at(size_t(i)) = nullptr;
     return *this;

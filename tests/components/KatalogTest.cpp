@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "Analog.h"
 #include "Arithmetik.h"
 #include "Belegung.h"
 #include "ClassRegistry.h"
 #include "Dekoder.h"
 #include "Multiplexer.h"
+#include "Rechner.h"
 #include "Sprache.h"
 #include "Zeitgeber.h"
 
@@ -46,6 +48,20 @@ const Klasse kKlassen[] = {
     {"TBTMonoFlop", "MF", "MF", "|E /RST", "/Q Q", true, true},
     {"TBTVerzoegerung", "DLY", "DLY", "E", "A", false, true},
     {"TBTPowerOnReset", "PON", "PON", "", "", false, false},
+    {"TBTADC", "ADC", "ADC", "E", Reihe("D", 7, 0), false, true},
+    {"TBTDAC", "DAC", "DAC", Reihe("D", 0, 7), "A", false, true},
+    {"TBTIntegrierer", "INT", "INT", "E /RST", "A", true, true},
+    {"TBTDifferenzierer", "DIF", "DIF", "E /RST", "A", true, true},
+    {"TBTFest", "FW", "FV", "", "", false, true},
+    {"TBTAnalogVgl", "AVG", "ACP", "Ain Bin", "A<B A=B A>B", false, false},
+    {"TBTSample", "S&H", "S&H", "E /Hld", "A", false, false},
+    {"TBTRelais", "REL", "REL", "E0 E1 SEL", "A", false, false},
+    {"TBTTrigger", "TRG", "TRG", "E", "A", false, true},
+    {"TBTAdd", "ADD", "ADD", "E0 E1", "A", false, true},
+    {"TBTSub", "SUB", "SUB", "E0 E1", "A", false, true},
+    {"TBTMul", "MUL", "MUL", "E0 E1", "A", false, true},
+    {"TBTDiv", "DIV", "DIV", "E0 E1", "A", false, true},
+    {"TBTFormel", "FRM", "FRM", "E0", "A", false, true},
 };
 
 int Anzahl(const std::string& namen) {
@@ -62,6 +78,8 @@ void RegisterAlle() {
   RegisterArithmetik();
   RegisterDekoder();
   RegisterZeitgeber();
+  RegisterAnalog();
+  RegisterFormeln();
 }
 
 TEST(Katalog, EveryClassIsRegisteredWithItsDesignatorPinsAndFlags) {
