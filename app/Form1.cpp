@@ -26,6 +26,7 @@
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Cursors.h"
+#include "BtAnal.h"
 #include "DateiListen.h"
 #include "Dekoder.h"
 #include "DialogHost.h"
@@ -514,6 +515,7 @@ void TForm1::RegisterBauteile() {
   RegisterSpeicher();
   RegisterMesswerte();
   RegisterDiverse();
+  RegisterAnalyser();
   RegisterLPTGeraete();
 }
 
