@@ -12,6 +12,8 @@
 #include "ClassRegistry.h"
 #include "Counter.h"
 #include "Design.h"
+#include "FPGraf.h"
+#include "FPXY.h"
 #include "HexZiffer.h"
 #include "HintBox.h"
 #include "LEDBar.h"
@@ -51,6 +53,8 @@ void RegisterElementKlassen() {
   RegisterClass<THexInput>();
   RegisterClass<THexDisplay>();
   RegisterClass<TNumEingabe>();
+  RegisterClass<TFPGraf>();
+  RegisterClass<TFPXY>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {
