@@ -9,8 +9,9 @@
 #include <QUrl>
 
 #include "Resources.h"
-#include "Shell.h"
+#include "Programmstart.h"
 #include "Sprache.h"
+#include "Stream.h"
 
 namespace {
 // The inside of the picture frame.
@@ -73,19 +74,37 @@ void TInfoDlg::SetSplashMode() {
 }
 
 void TInfoDlg::LoadPicture(const QString& path) {
-  QImage image(path);
-  QPoint ort(5, 5);
-  if (image.isNull()) {
-    // Our own picture, in the middle of the frame.
-    image = DefaultSplash(Sprache).scaled(kBildBreite, kBildHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ort += QPoint((kBildBreite - image.width()) / 2, (kBildHoehe - image.height()) / 2);
+  const QImage image(path);
+  if (!image.isNull()) {
+    SetPicture(image);
+    return;
   }
-  Titel->setPixmap(QPixmap::fromImage(image));
-  // A larger picture shows as far as the frame reaches.
-  Titel->setGeometry(QRect(ort, image.size().boundedTo(QSize(kBildBreite, kBildHoehe))));
+  // Our own picture, in the middle of the frame.
+  const QImage eigenes =
+      DefaultSplash(Sprache).scaled(kBildBreite, kBildHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  SetPicture(eigenes);
+  Titel->move(QPoint(5, 5) + QPoint((kBildBreite - eigenes.width()) / 2, (kBildHoehe - eigenes.height()) / 2));
 }
 
-void TInfoDlg::SB_HomepageClick() { Shell().Oeffnen(WebSeite()); }
+void TInfoDlg::LadeTitel(const QString& path) {
+  TMemoryStream stream;
+  stream.LoadFromFile(path);
+  const auto& bytes = stream.Bytes();
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())))
+    throw EFileError(Tr(QStringLiteral("Die Datei \"%1\" enthält kein lesbares Bild."),
+                        QStringLiteral("The file \"%1\" holds no readable picture."))
+                         .arg(path));
+  SetPicture(image);
+}
+
+void TInfoDlg::SetPicture(const QImage& image) {
+  Titel->setPixmap(QPixmap::fromImage(image));
+  // A larger picture shows as far as the frame reaches.
+  Titel->setGeometry(QRect(QPoint(5, 5), image.size().boundedTo(QSize(kBildBreite, kBildHoehe))));
+}
+
+void TInfoDlg::SB_HomepageClick() { Programmstart().OeffneDokument(WebSeite()); }
 
 void TInfoDlg::WebLabelMouseEnter() {
   QFont f = WebLabel->font();

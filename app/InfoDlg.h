@@ -25,6 +25,9 @@ class TInfoDlg : public QDialog {
   void SetSplashMode();
   // The picture from the file, or our own when it cannot be read.
   void LoadPicture(const QString& path);
+  // The picture from the file; raises EFileError when it cannot be opened or read.
+  void LadeTitel(const QString& path);
+  void SetPicture(const QImage& image);
   void SB_HomepageClick();
   void WebLabelMouseEnter();
   void WebLabelMouseExit();
