@@ -44,6 +44,7 @@ void TForm1::SB_SListClick() {
   if (!liste || !AktPlatine) return;
   QApplication::setOverrideCursor(ScreenCursor(crHourGlass));
   liste->show();
+  liste->raise();
   QStringList zeilen{Tr(QStringLiteral("Stückliste"), QStringLiteral("Components list")), QString()};
   stuecklistenFehler_.clear();
   Bibliothek->Stumm = true;

@@ -127,6 +127,12 @@ void TPrintDlg::S_WertChange() {
   UpdatePreview();
 }
 
+void TPrintDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The printer may have changed since the last showing.
+  UpdatePreview();
+}
+
 void TPrintDlg::FormResize() {
   if (isVisible()) UpdatePreview();
 }

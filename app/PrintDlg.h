@@ -60,6 +60,7 @@ class TPrintDlg : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   // The page's size in millimetres, as the printer gives it.
