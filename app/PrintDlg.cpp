@@ -24,8 +24,16 @@
 namespace {
 TPrintDlg* g_printDlg = nullptr;
 
-// Halves go to the even neighbour, as the original's Round does.
+// Halves go to the even neighbour, as Round does.
 int Round(double v) { return int(std::nearbyint(v)); }
+
+// Paper millimetres onto device pixels at the scale. Both extents are taken
+// a thousand times finer, so that a small preview page does not round the
+// scale away from the printed one.
+void Abbilden(TCanvas& c, int mm, int pixel, double massstab, QPoint pan) {
+  constexpr int fein = 1000;
+  c.SetMapping(mm * fein, Round(pixel * double(fein) / massstab), pan, QPoint(0, 0));
+}
 }  // namespace
 
 TPrintDlg* PrintDlg() { return g_printDlg; }
@@ -181,7 +189,7 @@ void TPrintDlg::PB_SeitePaint(QPainter& p) {
   EinheitProPixelY = mm.height() / (h / Massstab);
   // The canvas maps isotropically; the page keeps the paper's proportions,
   // so the horizontal scale serves both directions.
-  c.SetMapping(mm.width(), Round(w / Massstab), QPoint(PanX, PanY), QPoint(0, 0));
+  Abbilden(c, mm.width(), w, Massstab, QPoint(PanX, PanY));
   DrawSheet(c);
 }
 
@@ -199,7 +207,7 @@ bool TPrintDlg::DruckeAuf(QPaintDevice& seite) {
   QPainter p;
   if (!p.begin(&seite)) return false;
   TCanvas c(&p);
-  c.SetMapping(W, Round(seite.width() / Massstab), QPoint(PanX, PanY), QPoint(0, 0));
+  Abbilden(c, W, seite.width(), Massstab, QPoint(PanX, PanY));
   DrawSheet(c);
   p.end();
   return true;

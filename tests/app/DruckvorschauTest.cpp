@@ -118,6 +118,41 @@ TEST_F(Druckvorschau, DragMovesTheDrawingAndStopsAtTheLimit) {
   EXPECT_EQ(vorschau->PanX, 31000) << "kept for the next showing";
 }
 
+namespace {
+// The left and right edges of what is drawn, as parts of the width; the
+// preview's frame and folded corner lie in the margins left out.
+std::pair<double, double> Waagerecht(const QImage& bild, int rand, int ecke) {
+  int links = bild.width(), rechts = -1;
+  for (int y = rand; y < bild.height() - ecke; ++y)
+    for (int x = rand; x < bild.width() - ecke; ++x)
+      if (bild.pixelColor(x, y) != Qt::white) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  return {double(links) / bild.width(), double(rechts + 1) / bild.width()};
+}
+}  // namespace
+
+TEST_F(Druckvorschau, PaperShowsWhatThePreviewShowedAtEveryScale) {
+  Platziere<TBTAnd>(*sheet, 9000, 9000);
+  for (int wert : {10, 30, 120}) {
+    Zeige([&] {
+      vorschau->S_Wert->setValue(wert);
+      const int breite = vorschau->PB_Seite->width();
+      const auto bildschirm = Waagerecht(vorschau->PB_Seite->grab().toImage(), 2, 12);
+      QImage papier(2100, 2970, QImage::Format_RGB32);  // A4 at 10 dots per millimetre
+      papier.setDotsPerMeterX(10000);
+      papier.setDotsPerMeterY(10000);
+      papier.fill(Qt::white);
+      ASSERT_TRUE(vorschau->DruckeAuf(papier));
+      const auto gedruckt = Waagerecht(papier, 0, 0);
+      if (gedruckt.second <= 0) return;  // beyond the page at this scale
+      EXPECT_NEAR(bildschirm.first, gedruckt.first, 2.0 / breite) << wert;
+      EXPECT_NEAR(bildschirm.second, gedruckt.second, 2.0 / breite) << wert;
+    });
+  }
+}
+
 TEST_F(Druckvorschau, PrintButtonWritesThePageAndDoesNothingWithoutAPrinter) {
   Platziere<TBTAnd>(*sheet, 400, 400);
   vorschau->Platine = sheet;
