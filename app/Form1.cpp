@@ -60,11 +60,11 @@
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
-#include "ZoomTool.h"
 #include "Text.h"
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
+#include "ZoomTool.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
