@@ -25,6 +25,7 @@
 #include "BTPin.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
+#include "ComBauteile.h"
 #include "Cursors.h"
 #include "DateiListen.h"
 #include "Dekoder.h"
@@ -509,6 +510,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterComBauteile();
 }
 
 TPlatine* TForm1::CreatePlatine() {
