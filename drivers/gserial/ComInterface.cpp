@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Codecs.h"
 #include "ComDlg.h"
@@ -100,9 +102,10 @@ TComZahlOutPort::TComZahlOutPort() {
 
 QString TComZahlOutPort::Text() const {
   const bool signifikant = Format & 4;
-  return FormatZahl(TFormatOptions::FromByte(Format), signifikant ? Stellen : VorKomma, NachKomma,
-                    double(Pins[0]->Wert))
-      .left(30);
+  // A pin carries extended values; beyond the double range the formatter sees the largest double.
+  long double v = Pins[0]->Wert;
+  if (!std::isnan(v)) v = std::clamp<long double>(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  return FormatZahl(TFormatOptions::FromByte(Format), signifikant ? Stellen : VorKomma, NachKomma, double(v)).left(30);
 }
 
 void TComZahlOutPort::MachEsJetzt() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ClassRegistry.h"
 #include "GSerialHelfer.h"
 #include "HexFkt.h"
@@ -227,6 +229,16 @@ TEST_F(GSerialSenden, TheValueAsTheNumberFormatterWritesIt) {
     s.Flanke();
     EXPECT_EQ(com.Geschrieben(), Bytes(f.text)) << f.wert;
   }
+  // Values the formatter cannot write as digits still give a short text.
+  for (uint8_t format : {1, 3, 4, 8})
+    for (long double wert : {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
+                             -1e4000L, 1e4000L}) {
+      port.Format = format;
+      s.ein[0] = wert;
+      com.ProtokollLeeren();
+      s.Flanke();
+      EXPECT_LE(com.Geschrieben().size(), 30u) << int(format) << " " << double(wert);
+    }
   port.Format = 1;
   port.VorKomma = 40;
   port.NachKomma = 10;
@@ -390,21 +402,88 @@ TEST_F(GSerialEmpfang, ALongTextWithoutSyncKeepsOnlyItsLastCharacters) {
   e.k.SimStop();
 }
 
-TEST_F(GSerialEmpfang, InARunOnASheet) {
+namespace {
+// A level that the test sets between passes.
+class TPegel : public TGrundBT {
+  DECLARE_CLASS(TPegel, TGrundBT)
+ public:
+  TPegel() { SetAusgangsAnz(1); }
+  TSignal Wert = 5.0L;
+  void Berechne() override { SetAusgangAnalog(0, Wert); }
+};
+
+template <class T>
+T* Finde(TPlatine& p, int nummer = -1) {
+  for (TBauteil* b : p.Bauteile)
+    if (auto* t = dynamic_cast<T*>(b); t && (nummer < 0 || t->Nummer == nummer)) return t;
+  return nullptr;
+}
+
+// A level straight to the left of input i, wired to it.
+TPegel* PegelVor(TPlatine& p, TIOBauteil* ziel, int i, int nummer) {
+  TPegel mass;
+  mass.X = 100;
+  mass.Y = 0;
+  mass.LayoutPins();
+  auto* q = Platziere<TPegel>(p, 100, EingangAn(ziel, i).y() - AusgangAn(&mass).y());
+  q->Nummer = nummer;
+  Verbinde(p, AusgangAn(q), EingangAn(ziel, i));
+  return q;
+}
+}  // namespace
+
+TEST_F(GSerialEmpfang, ASenderAndAReceiverOnALoopBackPlugBeforeAndAfterTheSheetIsStored) {
+  RegisterClass<TSegment>();
+  RegisterClass<TPegel>();
+  RegisterComBauteile();
   ScriptedDialogHost host;
   TSimCom& com = geraete.Port(3);
-  TPlatine p{nullptr};
-  auto* e = Platziere<TBTCOM_ReceiveValue>(p, 600, 300);
-  static_cast<TComInterface&>(*e->Interface).SetComIndex(3);
-  auto* sender = Platziere<TBTCOM_SendValue>(p, 600, 900);
-  static_cast<TComInterface&>(*sender->Interface).SetComIndex(3);
   TComSchleife schleife;
   com.Geraet = &schleife;
-  p.PrepareRun();
-  ASSERT_FALSE(p.Kurzschluss);
-  for (int i = 0; i < 5; ++i) p.Step();
-  EXPECT_EQ(e->Ausgangswerte[0], 0.0L) << "|REC open: never armed";
-  EXPECT_TRUE(com.Geschrieben().empty()) << "|SND open: never sent";
-  p.StopRun();
+  TPlatine quelle{nullptr};
+  auto* sender = Platziere<TBTCOM_SendValue>(quelle, 900, 900);
+  auto* empfaenger = Platziere<TBTCOM_ReceiveValue>(quelle, 900, 300);
+  for (TBTHardware* k : std::initializer_list<TBTHardware*>{sender, empfaenger})
+    static_cast<TComInterface&>(*k->Interface).SetComIndex(3);
+  static_cast<TComZahlOutPort&>(static_cast<TComInterface&>(*sender->Interface).Port()).Format = 3;
+  PegelVor(quelle, empfaenger, 0, 1);
+  PegelVor(quelle, sender, 1, 2);
+  PegelVor(quelle, sender, 0, 3);
+  TMemoryStream s;
+  TWriter w(s);
+  quelle.WriteBauteile(s, w, false);
+
+  // One falling edge arms the receiver and sends the value, which comes back.
+  auto lauf = [&com](TPlatine& p, long double z) {
+    auto* e = Finde<TBTCOM_ReceiveValue>(p);
+    TPegel *rec = Finde<TPegel>(p, 1), *snd = Finde<TPegel>(p, 2), *wert = Finde<TPegel>(p, 3);
+    ASSERT_TRUE(e && rec && snd && wert);
+    rec->Wert = snd->Wert = 5.0L;
+    wert->Wert = z;
+    p.PrepareRun();
+    ASSERT_FALSE(p.Kurzschluss);
+    p.Step();
+    p.Step();
+    EXPECT_TRUE(com.Geschrieben().empty());
+    rec->Wert = snd->Wert = 0.0L;
+    p.Step();
+    p.Step();
+    EXPECT_EQ(com.Geschrieben(), Bytes("   -12,500\r\n"));
+    EXPECT_EQ(e->Ausgangswerte[1], z);
+    EXPECT_EQ(e->Ausgangswerte[0], 0.0L);
+    p.StopRun();
+    com.ProtokollLeeren();
+  };
+  lauf(quelle, -12.5L);
+
+  TPlatine ziel{nullptr};
+  s.SetPosition(0);
+  TReader r(s);
+  ziel.ReadBauteile(s, r, 2);
+  auto* geladen = Finde<TBTCOM_ReceiveValue>(ziel);
+  ASSERT_TRUE(geladen);
+  EXPECT_EQ(geladen->EingangsAnz, 1);
+  EXPECT_EQ(geladen->Eingaenge[0]->Name, "|REC");
+  lauf(ziel, -12.5L);
   EXPECT_TRUE(host.messages.empty());
 }
