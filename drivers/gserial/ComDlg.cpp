@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 
 #include "ByteDlg.h"
@@ -209,6 +210,9 @@ void TComDlg::OKBtnClick() {
 
 void TComDlg::FrameBtnClick() {
   TFrame_Dlg dlg;
+  // The limit is for typing; a longer text from a file is shown whole, not cut.
+  dlg.PrefixEdit->setMaxLength(std::max<int>(200, int(PrefixText.size())));
+  dlg.SuffixEdit->setMaxLength(std::max<int>(200, int(SuffixText.size())));
   dlg.PrefixEdit->setText(PrefixText);
   dlg.SuffixEdit->setText(SuffixText);
   if (DialogHost().Exec(dlg) != mrOk) return;
@@ -242,6 +246,7 @@ void TComDlg::FormatBtnClick() {
 
 void TComDlg::SyncBtnClick() {
   TSync_Dlg dlg;
+  dlg.SynchronEdit->setMaxLength(std::max<int>(200, int(SyncText.size())));
   dlg.SynchronEdit->setText(SyncText);
   if (DialogHost().Exec(dlg) != mrOk) return;
   SyncText = dlg.SynchronEdit->text().left(255);

@@ -311,6 +311,18 @@ TEST_F(GSerialDialog, CancelLeavesEverythingAsItWas) {
   EXPECT_EQ(k.Ausgaenge.size(), 2u);
 }
 
+TEST_F(GSerialDialog, ALongerFrameFromAFileSurvivesAnOkThatChangedSomethingElse) {
+  TBTCOM_SendByte k;
+  TComInterface& io = static_cast<TComInterface&>(*k.Interface);
+  const QString lang = QString(240, '1');
+  io.SetPrefixText(lang);
+  Naechster<TComDlg>([](TComDlg& d) { d.FrameBtn->click(); }, "Button1");
+  Naechster<TFrame_Dlg>([](TFrame_Dlg& d) { d.SuffixEdit->setText("3"); }, "Button2");
+  k.Eigenschaften();
+  EXPECT_EQ(io.PrefixText(), lang);
+  EXPECT_EQ(io.SuffixText(), "3");
+}
+
 TEST_F(GSerialDialog, TheSequencesComeBackFromTheGrid) {
   TBTCOM_SendText k;
   TComInterface& io = static_cast<TComInterface&>(*k.Interface);
