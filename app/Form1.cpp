@@ -25,6 +25,7 @@
 #include "BTPin.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
+#include "ComBauteile.h"
 #include "Cursors.h"
 #include "BtAnal.h"
 #include "DateiListen.h"
@@ -520,6 +521,7 @@ void TForm1::RegisterBauteile() {
   RegisterDiverse();
   RegisterAnalyser();
   RegisterLPTGeraete();
+  RegisterComBauteile();
 }
 
 TPlatine* TForm1::CreatePlatine() {
