@@ -41,6 +41,7 @@
 #include "LPTGeraete.h"
 #include "Makro.h"
 #include "Multiplexer.h"
+#include "PCPorts.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
@@ -509,6 +510,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterPCPorts();
 }
 
 TPlatine* TForm1::CreatePlatine() {

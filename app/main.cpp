@@ -4,15 +4,19 @@
 #include "DruckerGeraete.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "HidGeraete.h"
+#include "Joysticks.h"
 #include "PortIO.h"
 #include "SerialPort.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The real ports, printer devices and serial ports; without this nothing reaches a device.
+  // The real ports, printer devices, serial ports, HID devices and joysticks; without this nothing reaches a device.
   SetPortIO(&SystemPortIO());
   SetDruckerGeraete(&SystemDruckerGeraete());
   SetComGeraete(&SystemComGeraete());
+  SetHidGeraete(&SystemHidGeraete());
+  SetJoysticks(&SystemJoysticks());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
   // The forms in their creation order; the main window is the first.
