@@ -3,10 +3,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "BTHardware.h"
 #include "HIDInterface.h"
 #include "HidLibrary.h"
 #include "IniFile.h"
+#include "Platine.h"
 #include "PortUmgebung.h"
+#include "Schaltung.h"
 #include "ScriptedDialogHost.h"
 #include "SimHidGeraete.h"
 #include "Sprache.h"
@@ -239,4 +242,23 @@ TEST_F(HidLayer, APortTalksToTheDeviceInReportsAndABoundedReadOfASilentDeviceRet
   EXPECT_EQ(meter.Wartezeiten, (std::vector<int>{500, 500}));
   h.SimStop();
   EXPECT_EQ(d->Lesen(b, 9, 0).Fehler, EBADF) << "a copy of the handle finds the device closed";
+}
+
+TEST_F(HidLayer, ARunPreparationListsTheDevicesAgainSoAMeterPluggedInSinceIsOpened) {
+  TPlatine p{nullptr};
+  auto* b = Platziere<TBTHardware>(p, 300, 300, std::make_unique<TTestHID>(), QStringLiteral("HID"), QStringLiteral("HID"));
+  auto& h = static_cast<TTestHID&>(*b->Interface);
+  h.Auswahl.VendorID = kMeterV;
+  h.Auswahl.ProductID = kMeterP;
+  h.Auswahl.GeraeteIndex = 1;
+  ASSERT_EQ(h.Geraete.size(), 1u) << "nothing plugged in when the component was made";
+  sim.Einstecken("/dev/hidraw4", kMeterV, kMeterP, "USB-Meter");
+  p.PrepareRun();
+  EXPECT_EQ(h.Geraete.size(), 2u);
+  ASSERT_NE(h.Port().Handle, nullptr);
+  EXPECT_EQ(sim.Geraet("/dev/hidraw4").ExklusivOffen, 1);
+  p.Step();
+  p.StopRun();
+  EXPECT_EQ(sim.Geraet("/dev/hidraw4").Offen, 0);
+  EXPECT_EQ(h.Port().Handle, nullptr);
 }

@@ -9,9 +9,12 @@
 #include "CLabDlg.h"
 #include "COM_D.h"
 #include "ClassRegistry.h"
+#include "GrundBT.h"
 #include "IniFile.h"
 #include "PCPorts.h"
+#include "Platine.h"
 #include "PortUmgebung.h"
+#include "Schaltung.h"
 #include "ScriptedDialogHost.h"
 #include "SerialPortSim.h"
 #include "Sprache.h"
@@ -298,4 +301,53 @@ TEST(PCPorts, BothComponentsAreCreatedByTheirClassNames) {
     ASSERT_NE(p, nullptr) << name;
     EXPECT_STREQ(p->ClassName(), name);
   }
+}
+
+namespace {
+class TQuelle : public TGrundBT {
+  DECLARE_CLASS(TQuelle, TGrundBT)
+ public:
+  explicit TQuelle(TSignal wert) : wert(wert) { SetAusgangsAnz(1); }
+  void Berechne() override { SetAusgangAnalog(0, wert); }
+  TSignal wert;
+};
+
+class TAnzeige : public TGrundBT {
+  DECLARE_CLASS(TAnzeige, TGrundBT)
+ public:
+  TAnzeige() { SetEingangsAnz(1); }
+  void Berechne() override { gelesen = GetEingangAnalog(0); }
+  TSignal gelesen = -1;
+};
+}  // namespace
+
+TEST_F(ComLines, OnASheetWithALoopBackPlugTheLinesComeBackInTheSamePass) {
+  TComSchleife stecker;  // RTS drives CTS, DTR drives DSR and DCD
+  com.Port(1).Geraet = &stecker;
+  TPlatine p{nullptr};
+  auto* dtr = Platziere<TQuelle>(p, 100, 300, 5.0L);
+  auto* rts = Platziere<TQuelle>(p, 100, 700, 0.0L);
+  auto* c = Platziere<TBTCOMD>(p, 600, 300);
+  auto* cts = Platziere<TAnzeige>(p, 1100, 300);
+  auto* dcd = Platziere<TAnzeige>(p, 1100, 900);
+  auto& cio = static_cast<TCOM_D&>(*c->Interface);
+  cio.Adresse = 1;
+  cio.PortsAktualisieren();
+  Verbinde(p, AusgangAn(dtr), EingangAn(c, 0));
+  Verbinde(p, AusgangAn(rts), EingangAn(c, 1));
+  Verbinde(p, AusgangAn(c, 3), EingangAn(cts));
+  Verbinde(p, AusgangAn(c, 0), EingangAn(dcd));
+  p.PrepareRun();
+  ASSERT_FALSE(p.Kurzschluss);
+  p.Step();
+  EXPECT_EQ(cts->gelesen, 0.0L);
+  EXPECT_EQ(dcd->gelesen, 5.0L);
+  dtr->wert = 0;
+  rts->wert = 5;
+  p.Step();
+  EXPECT_EQ(cts->gelesen, 5.0L);
+  EXPECT_EQ(dcd->gelesen, 0.0L);
+  EXPECT_TRUE(com.Port(1).Break()) << "the open TXD input holds the line in the break state";
+  p.StopRun();
+  EXPECT_FALSE(com.Port(1).Offen());
 }
