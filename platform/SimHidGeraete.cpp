@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 void TSimHid::Senden(std::vector<uint8_t> bericht) { eingang_.push_back(std::move(bericht)); }
 
@@ -118,32 +119,30 @@ TSimHid& TSimHidGeraete::Einstecken(const QString& pfad, uint16_t vendor, uint16
 }
 
 void TSimHidGeraete::Ausstecken(const QString& pfad) {
-  for (auto it = geraete_.begin(); it != geraete_.end(); ++it)
-    if ((*it)->Pfad == pfad && (*it)->Eingesteckt) {
-      (*it)->Eingesteckt = false;
-      geraete_.erase(it);
-      return;
-    }
+  for (auto& g : geraete_)
+    if (g->Pfad == pfad) g->Eingesteckt = false;
 }
 
 TSimHid& TSimHidGeraete::Geraet(const QString& pfad) {
-  for (auto& g : geraete_)
-    if (g->Pfad == pfad) return *g;
-  return Einstecken(pfad, 0, 0);
+  // The latest device at that path, also when it has been unplugged since.
+  for (auto it = geraete_.rbegin(); it != geraete_.rend(); ++it)
+    if ((*it)->Pfad == pfad) return **it;
+  throw std::out_of_range("no simulated HID device at " + pfad.toStdString());
 }
 
 std::vector<THidSchnittstelle> TSimHidGeraete::Auflisten() {
   ++Auflistungen;
   std::vector<THidSchnittstelle> liste;
   if (Fehlt) return liste;
-  for (auto& g : geraete_) liste.push_back({g->Pfad, g->Beschreibung});
+  for (auto& g : geraete_)
+    if (g->Eingesteckt) liste.push_back({g->Pfad, g->Beschreibung});
   return liste;
 }
 
 std::shared_ptr<THidGeraet> TSimHidGeraete::Oeffnen(const QString& pfad, bool exklusiv, int& fehler) {
   fehler = 0;
   for (auto& g : geraete_) {
-    if (g->Pfad != pfad) continue;
+    if (g->Pfad != pfad || !g->Eingesteckt) continue;
     if (g->OeffnenFehler) {
       fehler = g->OeffnenFehler;
       return nullptr;

@@ -68,6 +68,7 @@ class TSimHidGeraete : public THidGeraete {
                       const QString& beschreibung = QStringLiteral("HID device"));
   // The device is gone: not listed, and its handles fail.
   void Ausstecken(const QString& pfad);
+  // The device last plugged in at the path, present or not.
   TSimHid& Geraet(const QString& pfad);
 
   bool Verfuegbar() override { return !Fehlt; }
@@ -75,6 +76,6 @@ class TSimHidGeraete : public THidGeraete {
   std::shared_ptr<THidGeraet> Oeffnen(const QString& pfad, bool exklusiv, int& fehler) override;
 
  private:
-  std::vector<std::shared_ptr<TSimHid>> geraete_;
+  std::vector<std::shared_ptr<TSimHid>> geraete_;  // every one ever plugged in, in order
   THidGeraete* vorher_;
 };
