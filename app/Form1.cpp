@@ -46,6 +46,7 @@
 #include "Makro.h"
 #include "MesswertRecorder.h"
 #include "Multiplexer.h"
+#include "PCPorts.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
@@ -522,6 +523,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalyser();
   RegisterLPTGeraete();
   RegisterComBauteile();
+  RegisterPCPorts();
 }
 
 TPlatine* TForm1::CreatePlatine() {

@@ -6,6 +6,8 @@
 #include "Frontplatte.h"
 #include "Hilfe.h"
 #include "Klang.h"
+#include "HidGeraete.h"
+#include "Joysticks.h"
 #include "PortIO.h"
 #include "PrintDlg.h"
 #include "Programmstart.h"
@@ -15,7 +17,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The real ports, printer devices and serial ports; without this nothing reaches a device.
+  // The real ports, printer devices, serial ports, HID devices and joysticks; without this nothing reaches a device.
   SetPortIO(&SystemPortIO());
   SetDruckerGeraete(&SystemDruckerGeraete());
   SetComGeraete(&SystemComGeraete());
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   SetKlang(&SystemKlang());
   SetProgrammstart(&SystemProgrammstart());
   SetHilfe(&SystemHilfe());
+  SetHidGeraete(&SystemHidGeraete());
+  SetJoysticks(&SystemJoysticks());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
   // The forms in their creation order; the main window is the first.
