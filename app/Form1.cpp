@@ -39,6 +39,7 @@
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
+#include "Messgeraete.h"
 #include "Makro.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
@@ -509,6 +510,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterMessgeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
