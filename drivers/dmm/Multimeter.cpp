@@ -200,12 +200,26 @@ void TSerialMultimeter::EmpfangEnde() {
   Anfordern();
 }
 
-QByteArray TSerialMultimeter::Lesen(int n) {
+QByteArray TSerialMultimeter::Lesen(int n, bool text) {
   QByteArray puffer(n, '\0');
   const int gelesen = Comm->Read(puffer.data(), n);
   puffer.truncate(std::max(0, gelesen));
-  if (const int null = int(puffer.indexOf('\0')); null >= 0) puffer.truncate(null);
+  if (const int null = int(puffer.indexOf('\0')); text && null >= 0) puffer.truncate(null);
   return puffer;
 }
 
 void TSerialMultimeter::Schreiben(const QByteArray& bytes) { Comm->Write(bytes.constData(), int(bytes.size())); }
+
+void TSerialMultimeter::Leitung(TBaudRate baud, TDataBits daten, TStopBits stop, TParity paritaet) {
+  Comm->SetBaudRate(baud);
+  Comm->SetDatabits(daten);
+  Comm->SetStopbits(stop);
+  Comm->SetParity(paritaet);
+}
+
+void TSerialMultimeter::KanaeleMitUeberlauf(int n) {
+  SetKanalAnz(n);
+  if (n < 1) return;
+  KanalNamen[n - 1] = QStringLiteral("Overrange");
+  KanalKurz[n - 1] = QStringLiteral("OL");
+}

@@ -91,8 +91,11 @@ class TSerialMultimeter : public TMultimeter {
   std::atomic<bool> Beantwortet{false};
 
  protected:
-  // Up to n waiting bytes, ending at the first zero byte.
-  QByteArray Lesen(int n);
+  void Leitung(TBaudRate baud, TDataBits daten, TStopBits stop, TParity paritaet = TParity::None);
+  // n channels, the last one named as the overrange channel.
+  void KanaeleMitUeberlauf(int n);
+  // Up to n waiting bytes; a text answer ends at the first zero byte.
+  QByteArray Lesen(int n, bool text = true);
   void Schreiben(const QByteArray& bytes);
   // Serialises the reception of the user-interface thread and the frame
   // timer's thread.
