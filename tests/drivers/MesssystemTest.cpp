@@ -289,7 +289,8 @@ TEST_F(Multimeter, AProjectFindsTheModelByItsNameWhateverCodeItStored) {
     EXPECT_EQ(Io(neu).Name, f.name);
     EXPECT_EQ(Io(neu).Typ, f.geladen) << f.name;
     EXPECT_EQ(Io(neu).ComIndex, 4);
-    EXPECT_EQ(Ausgaenge(neu), Ausgaenge(alt)) << f.name;
+    EXPECT_EQ(neu.AusgangsAnz, Io(neu).Messgeraet()->KanalAnz + 1) << "the pins of the loaded model";
+    EXPECT_EQ(Ausgaenge(neu).front(), "ERR");
     EXPECT_EQ(s.Position(), s.Size());
   }
 }
