@@ -10,5 +10,19 @@ class TBTDMM : public TBTHardware {
   TBTDMM();
 };
 
+// The Hygrotec hand-held instruments.
+class TBTHygroTec : public TBTHardware {
+  DECLARE_CLASS(TBTHygroTec, TBTHardware)
+ public:
+  TBTHygroTec();
+};
+
+// The Sartorius balance: outputs ERR, RDY and Z.
+class TBTSartorius : public TBTHardware {
+  DECLARE_CLASS(TBTSartorius, TBTHardware)
+ public:
+  TBTSartorius();
+};
+
 // Registers the instrument components by class name.
 void RegisterMessgeraete();

@@ -1,4 +1,5 @@
 #include "DMMInterface.h"
+#include "HygrotecSartorius.h"
 #include "MeterProtokolle.h"
 
 std::unique_ptr<TSerialMultimeter> NeuesMessgeraet(uint8_t code) {
@@ -17,6 +18,12 @@ std::unique_ptr<TSerialMultimeter> NeuesMessgeraet(uint8_t code) {
     case 13: return std::make_unique<TVC6x5>(code);
     case 14: return std::make_unique<TVC8x0>(code);
     case 15: return std::make_unique<THC608>(code);
+    case 9: return std::make_unique<TAnemometer8903>(code);
+    case 10: return std::make_unique<THygrometer8711>(code);
+    case 12: return std::make_unique<TSartoriusWaage>(code);
+    case 16:
+    case 18: return std::make_unique<TThermometer8851>(code);
+    case 17: return std::make_unique<TManometer82xxx>(code);
     default: return std::make_unique<TSerialMultimeter>();
   }
 }

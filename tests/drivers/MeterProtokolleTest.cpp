@@ -151,6 +151,22 @@ std::vector<Fall> Faelle() {
       {"VC 608: degree Fahrenheit", 15, VC608({0, 0, 127, 111, 6}, {254}), {891}, "00891 °F"},
       {"VC 608: undecodable digit", 15, VC608({1, 6, 6, 6, 6}, {271}), {0}, " O.L V"},
       {"VC 608: wrong length", 15, VC608({6, 6, 6, 6, 6}, {271}, 30), {U}, "alt"},
+      {"Hygrometer", 10, "x23.4C y45.6%\r", {45.6, 23.4}, "alt"},
+      {"Hygrometer: Fahrenheit", 10, "x74.1F y45.6%\r", {45.6, 74.1}, "alt"},
+      {"Hygrometer: no %", 10, "x23.4C y45.6 \r", {U, U}, "alt"},
+      {"Hygrometer: no C or F", 10, "x23.4  y45.6%\r", {45.6, U}, "alt"},
+      {"Anemometer: with prefix", 9, " 12.5 k 3.40 m/s\r", {3.4, 12500}, "alt"},
+      {"Anemometer: blank prefix", 9, " 12.50  3.40 m/s\r", {3.4, 12.5}, "alt"},
+      {"Thermometer 8851", 16, " 21.5 C\r", {21.5}, "alt"},
+      {"Thermometer 8856", 18, " 21.5 C   -3.5 C\r", {21.5, -3.5}, "alt"},
+      {"Thermometer 8856: second without unit", 18, " 21.5 C   -3.5  \r", {21.5, U}, "alt"},
+      {"Thermometer: no unit", 16, " 21.5    \r", {U}, "alt"},
+      {"Manometer", 17, "P  1013.2 hPa\r", {1013.2}, "alt"},
+      {"Manometer: garbled", 17, "P  ####\r", {0}, "alt"},
+      {"Balance", 12, "+ 1234.567 g \r\n", {1234.567, 5}, "alt"},
+      {"Balance: negative", 12, "- 1234.567 g \r\n", {-1234.567, 5}, "alt"},
+      {"Balance: not settled", 12, "+ 1234.567   \r\n", {1234.567, 0}, "alt"},
+      {"Balance: short", 12, "+ 12", {12, 0}, "alt"},
   };
 }
 
@@ -215,6 +231,12 @@ TEST_F(Protokolle, EachFamilyHasItsLineSettingsChannelsAndRequest) {
       {14, 2400, 8, ONESTOPBIT, mm, {}, {"K1"}},
       {15, 9600, 7, ONESTOPBIT, mm, {}, {"K1"}},
       {20, 9600, 8, ONESTOPBIT, mm, {"D"}, {"K1"}},
+      {10, 1200, 7, ONESTOPBIT, mm, {}, {"K1", "K2"}},
+      {9, 2400, 8, ONESTOPBIT, mm, {}, {"K1", "K2"}},
+      {16, 2400, 8, ONESTOPBIT, mm, {}, {"K1"}},
+      {18, 2400, 8, ONESTOPBIT, mm, {}, {"K1", "K2"}},
+      {17, 2400, 8, ONESTOPBIT, mm, {}, {"K1"}},
+      {12, 1200, 7, ONESTOPBIT, mm, {"\x1BP\r\n", "\x1BP\r\n"}, {"K1", "K2"}},
   };
   for (const Leitung& f : faelle) {
     SCOPED_TRACE(int(f.code));
@@ -224,7 +246,7 @@ TEST_F(Protokolle, EachFamilyHasItsLineSettingsChannelsAndRequest) {
     EXPECT_EQ(com.DCB.BaudRate, f.baud);
     EXPECT_EQ(com.DCB.ByteSize, f.daten);
     EXPECT_EQ(com.DCB.StopBits, f.stop);
-    EXPECT_EQ(com.DCB.Parity, NOPARITY);
+    EXPECT_EQ(com.DCB.Parity, f.code == 12 ? ODDPARITY : NOPARITY);
     EXPECT_EQ(com.DCB.Flags, f.flags);
     std::vector<std::string> anfragen;
     for (const auto& r : com.Rahmen()) anfragen.push_back(Text(r));
