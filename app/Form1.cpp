@@ -43,6 +43,7 @@
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
+#include "Messgeraete.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
 #include "Multiplexer.h"
@@ -524,6 +525,7 @@ void TForm1::RegisterBauteile() {
   RegisterLPTGeraete();
   RegisterComBauteile();
   RegisterPCPorts();
+  RegisterMessgeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
