@@ -56,6 +56,7 @@
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
+#include "VModul.h"
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
@@ -509,6 +510,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterVModule();
 }
 
 TPlatine* TForm1::CreatePlatine() {
