@@ -53,6 +53,7 @@
 #include "Schieberegister.h"
 #include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
+#include "SensorSeriell.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
@@ -513,6 +514,7 @@ void TForm1::RegisterBauteile() {
   RegisterLPTGeraete();
   RegisterVModule();
   RegisterKolterUSB();
+  RegisterSensoren();
 }
 
 TPlatine* TForm1::CreatePlatine() {
