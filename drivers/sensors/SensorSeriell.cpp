@@ -7,6 +7,7 @@
 #include "Hygrotec.h"
 #include "P500.h"
 #include "PinEdit.h"
+#include "Wetter.h"
 
 void ComIndexSchreiben(TWriter& w, const TSerialInterface& io) {
   const uint8_t com = uint8_t(io.ComIndex);
@@ -31,4 +32,5 @@ void RegisterSensoren() {
   RegisterClass<TBTHT_Temp16>();
   RegisterClass<TBTHT_Feuchte>();
   RegisterClass<TBTP500>();
+  RegisterClass<TBTWetter>();
 }
