@@ -13,13 +13,11 @@
 const TVModulArt kVModulRS232 = {
     "VModul-I/O (RS232)",
     {"Relais des VModul-I/O", "VModul relays", "R", "Relais ", "Relay "},
-    {"Opto-Eingänge des VModul-I/O", "VModul inputs", "I", "Input ", "Input "},
-    false};
-const TVModulArt kVModulUSB = {"VModul-I/O-USB", kVModulRS232.Aus, kVModulRS232.Ein, true};
+    {"Opto-Eingänge des VModul-I/O", "VModul inputs", "I", "Input ", "Input "}};
+const TVModulArt kVModulUSB = {"VModul-I/O-USB", kVModulRS232.Aus, kVModulRS232.Ein};
 const TVModulArt kxcomUSB = {"Kolter USB-PROTO",
                              {"TTL -Ausgänge", "TTL outputs", "O", "Output ", "Output "},
-                             {"TTL-Eingänge", "TTL inputs", "I", "Input ", "Input "},
-                             true};
+                             {"TTL-Eingänge", "TTL inputs", "I", "Input ", "Input "}};
 
 namespace {
 // On USB the output clock is only the byte; the input waits 4 ms after each.

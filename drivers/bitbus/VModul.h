@@ -16,11 +16,10 @@ struct TVModulPortText {
   const char* BeschreibungEn;
 };
 
-// One kind of the VModul-I/O family: its name, its ports and its bus.
+// One kind of the VModul-I/O family: its name and its ports.
 struct TVModulArt {
   const char* Name;
   TVModulPortText Aus, Ein;
-  bool Usb;
 };
 
 extern const TVModulArt kVModulRS232, kVModulUSB, kxcomUSB;
