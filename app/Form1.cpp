@@ -41,6 +41,7 @@
 #include "HidLibrary.h"
 #include "Hilfe.h"
 #include "InfoDlg.h"
+#include "KolterUSB.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Messgeraete.h"
@@ -61,10 +62,12 @@
 #include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
 #include "Speicher.h"
+#include "SensorSeriell.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
+#include "VModul.h"
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
@@ -526,6 +529,9 @@ void TForm1::RegisterBauteile() {
   RegisterComBauteile();
   RegisterPCPorts();
   RegisterMessgeraete();
+  RegisterVModule();
+  RegisterKolterUSB();
+  RegisterSensoren();
 }
 
 TPlatine* TForm1::CreatePlatine() {
