@@ -40,6 +40,7 @@
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Makro.h"
+#include "ModemWandler.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
@@ -53,6 +54,7 @@
 #include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
 #include "SerialPortTable.h"
+#include "SerielleGeraete.h"
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
@@ -509,6 +511,8 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterSerielleGeraete();
+  RegisterModemWandler();
 }
 
 TPlatine* TForm1::CreatePlatine() {
