@@ -295,3 +295,17 @@ TEST(FramedInterfaces, M232RecordKeepsTheSplitAndRefusesFlagsThatDoNotMatchThePi
   TM232 c;
   EXPECT_THROW(Laden(c, falsch), EReadError);
 }
+
+TEST(FramedInterfaces, M232BeginsARunByWaitingForAnAcknowledgementTheLastRunLeftOpen) {
+  TSeriellerPruefstand<TBTM232> p;
+  TM232Emulator m232;
+  p.Start();
+  EXPECT_EQ(p.Pass().size(), 1u) << "the output frame, unanswered";
+  p.bauteil.SimStop();
+  p.com.Geraet = &m232;
+  p.Start();
+  EXPECT_TRUE(p.Pass().empty()) << "still waiting for the 06";
+  p.com.Senden("\x06");
+  EXPECT_TRUE(p.Pass().empty());
+  EXPECT_EQ(p.Pass(), (std::vector<TBytes>{{0x01, 'w', 0x0D}}));
+}

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "CLabDlg.h"
 #include "DialogHost.h"
 #include "PinEdit.h"
+#include "RahmenInterface.h"
 #include "ScriptedDialogHost.h"
 #include "SerRelais.h"
 #include "SeriellerPruefstand.h"
@@ -326,4 +330,41 @@ TEST(SerialRelayChain, TheDialogChangesTheCardCountAtOnceAndCancelBringsCountAnd
   EXPECT_EQ(b.EingangsAnz, 24);
   EXPECT_EQ(b.Relais().ComIndex, 9);
   EXPECT_EQ(b.Eingaenge[23]->Name, "3K8");
+}
+
+TEST(SerialModules, TheSharedComDialogShowsEachDriversTextAndTakesTheComPort) {
+  struct Fall {
+    std::function<TBTHardware*()> neu;
+    int sprache;
+    const char* ersteZeile;
+    int zeilen;
+  };
+  const Fall faelle[] = {
+      {[] { return new TBTCompuLab; }, 0, "Das CompuLab-Interface wird", 7},
+      {[] { return new TBTSIOS; }, 1, "A SIOS-Interface is connected", 9},
+      {[] { return new TBTCSI7002; }, 0, "Das CSI 7002-Interface wird", 6},
+      {[] { return new TBTELVInterface; }, 1, "The ELV PC-IO Interface is", 6},
+  };
+  TPortTabelle tabelle;
+  ScriptedDialogHost host;
+  const int sprache = Sprache;
+  for (const Fall& f : faelle) {
+    Sprache = f.sprache;
+    std::unique_ptr<TBTHardware> b(f.neu());
+    host.dialogs.push_back([&](QDialog& d) {
+      auto& dlg = dynamic_cast<TCLabDlg&>(d);
+      const QStringList zeilen = dlg.Memo1->toPlainText().split('\n');
+      EXPECT_EQ(zeilen.value(0), f.ersteZeile);
+      EXPECT_EQ(zeilen.size(), f.zeilen) << f.ersteZeile;
+      EXPECT_EQ(dlg.ComListe->currentIndex(), 0);
+      EXPECT_EQ(dlg.PinEdit1->PortBox->count(), int(b->Interface->Ports.size()));
+      dlg.ComListe->setCurrentIndex(12);
+      dlg.Button2->click();
+      return mrOk;
+    });
+    b->Eigenschaften();
+    EXPECT_EQ(static_cast<TSerialInterface&>(*b->Interface).ComIndex, 12) << f.ersteZeile;
+    EXPECT_EQ(host.dialogTitles.back(), b->Interface->Name);
+  }
+  Sprache = sprache;
 }
