@@ -90,8 +90,8 @@ TM232::TM232() {
   Name = QStringLiteral("M232-Interface");
   Richtung.fill(true);
   Gemerkt = Richtung;
-  Ports.push_back(std::make_unique<TM232DigitalPort>(false));
-  Ports.push_back(std::make_unique<TM232DigitalPort>(true));
+  Ports.push_back(std::make_unique<TM232DOutPort>());
+  Ports.push_back(std::make_unique<TM232DInPort>());
   Ports.push_back(std::make_unique<TM232AInPort>());
   for (int n = 0; n < 8; ++n) Eingang().Pins.push_back(LeitungsPin(n));
   PinsSammeln();

@@ -21,6 +21,18 @@ class TM232DigitalPort : public TSerialPort {
   std::vector<uint8_t> Antwort;  // at most 10 bytes
 };
 
+class TM232DOutPort : public TM232DigitalPort {
+  DECLARE_CLASS(TM232DOutPort, TM232DigitalPort)
+ public:
+  TM232DOutPort() : TM232DigitalPort(false) {}
+};
+
+class TM232DInPort : public TM232DigitalPort {
+  DECLARE_CLASS(TM232DInPort, TM232DigitalPort)
+ public:
+  TM232DInPort() : TM232DigitalPort(true) {}
+};
+
 class TM232AInPort : public TSerialPort {
   DECLARE_CLASS(TM232AInPort, TSerialPort)
  public:
