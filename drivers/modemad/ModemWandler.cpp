@@ -349,7 +349,6 @@ void Ads12(L& l, P& p) {
 }
 
 void Ads12Register(TModemRegisterPort& p) {
-  if (p.Adresse == 0) return;
   TUartLeitungen l(p.Adresse);
   Ads12(l, p);
 }
@@ -413,7 +412,6 @@ const TWandlerTyp kADS12{"ADS 12 AD-Wandler", "ADS 12 AD-Converter", kADS12Pins,
 TModemRegisterPort::TModemRegisterPort(const TWandlerTyp& typ) : Typ(typ) { PinsAnlegen(*this, typ); }
 
 void TModemRegisterPort::MachEsJetzt() {
-  // Used unchecked, but never past the end of the port space.
   if (Erreichbar()) Typ.Register(*this);
 }
 
@@ -452,8 +450,8 @@ TModemRegisterWandler::TModemRegisterWandler(const TWandlerTyp& typ) : Typ(typ) 
 }
 
 int TModemRegisterWandler::PortFreigabe() {
-  const uint32_t letzter = std::min<uint32_t>(uint32_t(Adresse) + uint32_t(Typ.Spanne), 0xFFFF);
-  return PortDriver().GrantPortRange(Adresse, uint16_t(letzter), true);
+  if (Adresse < 255 || uint32_t(Adresse) + uint32_t(Typ.Spanne) > 0xFFFF) return 0;
+  return PortDriver().GrantPortRange(Adresse, uint16_t(Adresse + Typ.Spanne), true);
 }
 
 std::unique_ptr<QDialog> TModemRegisterWandler::CreateKonfigDialog() { return std::make_unique<TCon8kDlg>(); }

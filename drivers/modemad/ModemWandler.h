@@ -52,8 +52,9 @@ class TModemRegisterPort : public TAInPort, public TWandlerZustand {
   void MachEsJetzt() override;
   void SimStart() override;
   void ReadDaten(TStream& stream, TReader& r) override;
-  // The registers lie within the port space.
-  bool Erreichbar() const { return uint32_t(Adresse) + uint32_t(Typ.Spanne) <= 0xFFFF; }
+  // A device is set (below 255 the ports are the machine's own) and its
+  // registers lie within the port space.
+  bool Erreichbar() const { return Adresse >= 255 && uint32_t(Adresse) + uint32_t(Typ.Spanne) <= 0xFFFF; }
   const TWandlerTyp& Typ;
 };
 

@@ -396,16 +396,42 @@ TEST(ModemLineConverters, RegisterTwinsStartTheUartAsTheirConverterWants) {
     s.bauteil.SimStart();
     EXPECT_EQ(s.umgebung.ports.Protokoll, (std::vector<Z>{aus(4, 0), aus(3, 0x40)}));
   }
-  {
-    TADS12Modell m;
-    TWandlerStand<TBTADS12> s(m);
-    s.bauteil.Interface->Adresse = 0;
+}
+
+TEST(ModemLineConverters, RegisterTwinsBelowAddress255NeitherAskForNorTouchAnyPort) {
+  // Below 255 lie the machine's own controllers, not a COM port.
+  auto pruefe = [](auto& s, uint16_t adresse, const char* was) {
+    s.bauteil.Interface->Adresse = adresse;
     s.bauteil.Interface->PortsAktualisieren();
     s.bauteil.SimStart();
-    s.Pass();
-    EXPECT_TRUE(s.umgebung.ports.Protokoll.empty()) << "the ADS12 at address 0 touches no port";
-    EXPECT_TRUE(s.umgebung.ports.Verweigert.empty());
-  }
+    for (int i = 0; i < 3; ++i) s.Pass();
+    EXPECT_TRUE(s.umgebung.ports.Protokoll.empty()) << was;
+    EXPECT_TRUE(s.umgebung.ports.Verweigert.empty()) << was;
+    EXPECT_TRUE(s.umgebung.ports.Freigaben.empty()) << was;
+  };
+  TADS12Modell ads;
+  TWandlerStand<TBTADS12> a(ads);
+  pruefe(a, 0, "ADS12 at 0");
+  TSerai610Modell serai;
+  serai.dsr = true;
+  TWandlerStand<TBTSERAI610> b(serai);
+  pruefe(b, 0x40, "SERAI 6-10 at 40");
+}
+
+TEST(ModemLineConverters, ACircuitSteppedInsideTheAds12WaitsNeverStartsASecondTransfer) {
+  TADS12Modell m;
+  m.ergebnis = 2000;
+  TWandlerStand<TBTADS12_API> s(m);
+  int schritte = 0;
+  s.bauteil.SetWarteCallback([&] {
+    ++schritte;
+    s.bauteil.Berechne();  // the rest of the circuit, this component included
+  });
+  s.bauteil.SimStart();
+  s.Pass();
+  EXPECT_GT(schritte, 0);
+  EXPECT_EQ(m.steuerbytes.size(), 8u) << "one transfer per channel";
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(double(s.Pin(i)), 2.0, 1e-12) << i;
 }
 
 TEST(ModemLineConverters, TheConradRegisterTwinWritesEveryLineChangeTenTimes) {
