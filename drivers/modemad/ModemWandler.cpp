@@ -441,9 +441,10 @@ void TModemComPort::ReadDaten(TStream& s, TReader& r) {
   PruefePinAnzahl(*this, Typ.Pins.size());
 }
 
-TModemRegisterWandler::TModemRegisterWandler(const TWandlerTyp& typ) : Typ(typ) {
+TModemRegisterWandler::TModemRegisterWandler(const TWandlerTyp& typ, std::unique_ptr<TModemRegisterPort> port)
+    : Typ(typ) {
   Name = Tr(QString::fromUtf8(typ.NameDe), QString::fromUtf8(typ.NameEn));
-  Ports.push_back(std::make_unique<TModemRegisterPort>(typ));
+  Ports.push_back(std::move(port));
   Adresse = 0x3F8;
   PortsAktualisieren();
   PinsSammeln();
@@ -477,9 +478,9 @@ void TModemRegisterWandler::ReadDaten(TStream& s, TReader& r) {
   PortsAktualisieren();
 }
 
-TModemComWandler::TModemComWandler(const TWandlerTyp& typ) : Typ(typ) {
+TModemComWandler::TModemComWandler(const TWandlerTyp& typ, std::unique_ptr<TModemComPort> port) : Typ(typ) {
   Name = Tr(QString::fromUtf8(typ.NameDe), QString::fromUtf8(typ.NameEn));
-  Ports.push_back(std::make_unique<TModemComPort>(typ));
+  Ports.push_back(std::move(port));
   PinsSammeln();
 }
 

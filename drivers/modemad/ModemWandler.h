@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 
 #include "BTHardware.h"
@@ -71,7 +72,7 @@ class TModemComPort : public TSerialPort, public TWandlerZustand {
 class TModemRegisterWandler : public TIOInterface {
   DECLARE_CLASS(TModemRegisterWandler, TIOInterface)
  public:
-  explicit TModemRegisterWandler(const TWandlerTyp& typ);
+  TModemRegisterWandler(const TWandlerTyp& typ, std::unique_ptr<TModemRegisterPort> port);
   int PortFreigabe() override;
   void setKonfigData() override;
   void getKonfigData() override;
@@ -84,7 +85,7 @@ class TModemRegisterWandler : public TIOInterface {
 class TModemComWandler : public TSerialInterface {
   DECLARE_CLASS(TModemComWandler, TSerialInterface)
  public:
-  explicit TModemComWandler(const TWandlerTyp& typ);
+  TModemComWandler(const TWandlerTyp& typ, std::unique_ptr<TModemComPort> port);
   void getKonfigData() override;
   void WriteDaten(TStream& stream, TWriter& w) override;
   void ReadDaten(TStream& stream, TReader& r) override;
@@ -92,64 +93,124 @@ class TModemComWandler : public TSerialInterface {
   TModemComPort& Port() { return static_cast<TModemComPort&>(*Ports[0]); }
 };
 
+class TSerai18AInPort : public TModemRegisterPort {
+  DECLARE_CLASS(TSerai18AInPort, TModemRegisterPort)
+ public:
+  TSerai18AInPort() : TModemRegisterPort(kSerai18) {}
+};
+
+class TSerai18_APIAInPort : public TModemComPort {
+  DECLARE_CLASS(TSerai18_APIAInPort, TModemComPort)
+ public:
+  TSerai18_APIAInPort() : TModemComPort(kSerai18) {}
+};
+
+class TSerai610AInPort : public TModemRegisterPort {
+  DECLARE_CLASS(TSerai610AInPort, TModemRegisterPort)
+ public:
+  TSerai610AInPort() : TModemRegisterPort(kSerai610) {}
+};
+
+class TSerai610_APIAInPort : public TModemComPort {
+  DECLARE_CLASS(TSerai610_APIAInPort, TModemComPort)
+ public:
+  TSerai610_APIAInPort() : TModemComPort(kSerai610) {}
+};
+
+class TSerai812AInPort : public TModemRegisterPort {
+  DECLARE_CLASS(TSerai812AInPort, TModemRegisterPort)
+ public:
+  TSerai812AInPort() : TModemRegisterPort(kSerai812) {}
+};
+
+class TSerai812_APIAInPort : public TModemComPort {
+  DECLARE_CLASS(TSerai812_APIAInPort, TModemComPort)
+ public:
+  TSerai812_APIAInPort() : TModemComPort(kSerai812) {}
+};
+
+class T8KanalInterfaceAInPort : public TModemRegisterPort {
+  DECLARE_CLASS(T8KanalInterfaceAInPort, TModemRegisterPort)
+ public:
+  T8KanalInterfaceAInPort() : TModemRegisterPort(kConrad8) {}
+};
+
+class T8KanalInterface_APIAInPort : public TModemComPort {
+  DECLARE_CLASS(T8KanalInterface_APIAInPort, TModemComPort)
+ public:
+  T8KanalInterface_APIAInPort() : TModemComPort(kConrad8) {}
+};
+
+class TADS12AInPort : public TModemRegisterPort {
+  DECLARE_CLASS(TADS12AInPort, TModemRegisterPort)
+ public:
+  TADS12AInPort() : TModemRegisterPort(kADS12) {}
+};
+
+class TADS12_APIAInPort : public TModemComPort {
+  DECLARE_CLASS(TADS12_APIAInPort, TModemComPort)
+ public:
+  TADS12_APIAInPort() : TModemComPort(kADS12) {}
+};
+
 class TSerai18 : public TModemRegisterWandler {
   DECLARE_CLASS(TSerai18, TModemRegisterWandler)
  public:
-  TSerai18() : TModemRegisterWandler(kSerai18) {}
+  TSerai18() : TModemRegisterWandler(kSerai18, std::make_unique<TSerai18AInPort>()) {}
 };
 
 class TSerai18_API : public TModemComWandler {
   DECLARE_CLASS(TSerai18_API, TModemComWandler)
  public:
-  TSerai18_API() : TModemComWandler(kSerai18) {}
+  TSerai18_API() : TModemComWandler(kSerai18, std::make_unique<TSerai18_APIAInPort>()) {}
 };
 
 class TSerai610 : public TModemRegisterWandler {
   DECLARE_CLASS(TSerai610, TModemRegisterWandler)
  public:
-  TSerai610() : TModemRegisterWandler(kSerai610) {}
+  TSerai610() : TModemRegisterWandler(kSerai610, std::make_unique<TSerai610AInPort>()) {}
 };
 
 class TSerai610_API : public TModemComWandler {
   DECLARE_CLASS(TSerai610_API, TModemComWandler)
  public:
-  TSerai610_API() : TModemComWandler(kSerai610) {}
+  TSerai610_API() : TModemComWandler(kSerai610, std::make_unique<TSerai610_APIAInPort>()) {}
 };
 
 class TSerai812 : public TModemRegisterWandler {
   DECLARE_CLASS(TSerai812, TModemRegisterWandler)
  public:
-  TSerai812() : TModemRegisterWandler(kSerai812) {}
+  TSerai812() : TModemRegisterWandler(kSerai812, std::make_unique<TSerai812AInPort>()) {}
 };
 
 class TSerai812_API : public TModemComWandler {
   DECLARE_CLASS(TSerai812_API, TModemComWandler)
  public:
-  TSerai812_API() : TModemComWandler(kSerai812) {}
+  TSerai812_API() : TModemComWandler(kSerai812, std::make_unique<TSerai812_APIAInPort>()) {}
 };
 
 class T8KanalInterface : public TModemRegisterWandler {
   DECLARE_CLASS(T8KanalInterface, TModemRegisterWandler)
  public:
-  T8KanalInterface() : TModemRegisterWandler(kConrad8) {}
+  T8KanalInterface() : TModemRegisterWandler(kConrad8, std::make_unique<T8KanalInterfaceAInPort>()) {}
 };
 
 class T8KanalInterface_API : public TModemComWandler {
   DECLARE_CLASS(T8KanalInterface_API, TModemComWandler)
  public:
-  T8KanalInterface_API() : TModemComWandler(kConrad8) {}
+  T8KanalInterface_API() : TModemComWandler(kConrad8, std::make_unique<T8KanalInterface_APIAInPort>()) {}
 };
 
 class TADS12 : public TModemRegisterWandler {
   DECLARE_CLASS(TADS12, TModemRegisterWandler)
  public:
-  TADS12() : TModemRegisterWandler(kADS12) {}
+  TADS12() : TModemRegisterWandler(kADS12, std::make_unique<TADS12AInPort>()) {}
 };
 
 class TADS12_API : public TModemComWandler {
   DECLARE_CLASS(TADS12_API, TModemComWandler)
  public:
-  TADS12_API() : TModemComWandler(kADS12) {}
+  TADS12_API() : TModemComWandler(kADS12, std::make_unique<TADS12_APIAInPort>()) {}
 };
 
 class TBTSERAI18 : public TBTHardware {

@@ -100,10 +100,12 @@ void TRahmenEingang::Auswerten() {
   for (int k = 0; k < Typ.Breite; ++k) BitsSetzen(*this, 8 * k, daten[size_t(k)], 8, zeit);
 }
 
-TRahmenInterface::TRahmenInterface(const TRahmenTyp& typ) : Typ(typ) {
+TRahmenInterface::TRahmenInterface(const TRahmenTyp& typ, std::unique_ptr<TRahmenAusgang> ausgang,
+                                   std::unique_ptr<TRahmenEingang> eingang)
+    : Typ(typ) {
   Name = QString::fromUtf8(typ.Name);
-  Ports.push_back(std::make_unique<TRahmenAusgang>(typ));
-  Ports.push_back(std::make_unique<TRahmenEingang>(typ));
+  Ports.push_back(std::move(ausgang));
+  Ports.push_back(std::move(eingang));
   PinsSammeln();
 }
 
@@ -210,8 +212,10 @@ void TRahmenInterface::ReadDaten(TStream& s, TReader& r) {
   ComIndexLesen(r, *this);
 }
 
-TCSI7002::TCSI7002() : TRahmenInterface(kCSI7002) {}
-TELVInterface::TELVInterface() : TRahmenInterface(kELVPCIO16) {}
+TCSI7002::TCSI7002()
+    : TRahmenInterface(kCSI7002, std::make_unique<TCSI7002DOutPort>(), std::make_unique<TCSI7002DInPort>()) {}
+TELVInterface::TELVInterface()
+    : TRahmenInterface(kELVPCIO16, std::make_unique<TELVInterfaceDOutPort>(), std::make_unique<TELVInterfaceDInPort>()) {}
 
 TBTCSI7002::TBTCSI7002() : TBTHardware(std::make_unique<TCSI7002>(), QStringLiteral("CSI"), QStringLiteral("CSI 7002")) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,10 +60,35 @@ class TRahmenEingang : public TSerialDInPort {
   std::vector<uint8_t> Antwort;  // at most 10 bytes
 };
 
+class TCSI7002DOutPort : public TRahmenAusgang {
+  DECLARE_CLASS(TCSI7002DOutPort, TRahmenAusgang)
+ public:
+  TCSI7002DOutPort() : TRahmenAusgang(kCSI7002) {}
+};
+
+class TCSI7002DInPort : public TRahmenEingang {
+  DECLARE_CLASS(TCSI7002DInPort, TRahmenEingang)
+ public:
+  TCSI7002DInPort() : TRahmenEingang(kCSI7002) {}
+};
+
+class TELVInterfaceDOutPort : public TRahmenAusgang {
+  DECLARE_CLASS(TELVInterfaceDOutPort, TRahmenAusgang)
+ public:
+  TELVInterfaceDOutPort() : TRahmenAusgang(kELVPCIO16) {}
+};
+
+class TELVInterfaceDInPort : public TRahmenEingang {
+  DECLARE_CLASS(TELVInterfaceDInPort, TRahmenEingang)
+ public:
+  TELVInterfaceDInPort() : TRahmenEingang(kELVPCIO16) {}
+};
+
 class TRahmenInterface : public TSerialInterface {
   DECLARE_CLASS(TRahmenInterface, TSerialInterface)
  public:
-  explicit TRahmenInterface(const TRahmenTyp& typ);
+  TRahmenInterface(const TRahmenTyp& typ, std::unique_ptr<TRahmenAusgang> ausgang,
+                   std::unique_ptr<TRahmenEingang> eingang);
   void InitComm() override;
   void getKonfigData() override;
   void MachEsJetzt() override;

@@ -126,12 +126,9 @@ void TModulEingangsPort::AntwortNehmen() {
   WartetAufAntwort = false;
 }
 
-TSerielleModul::TSerielleModul(const TModulTyp& typ) : Typ(typ) {
+TSerielleModul::TSerielleModul(const TModulTyp& typ, std::vector<std::unique_ptr<TIOPort>> ports) : Typ(typ) {
   Name = QString::fromLatin1(typ.Name);
-  Ports.push_back(std::make_unique<TModulDOutPort>(typ));
-  if (!typ.AnalogAus.empty()) Ports.push_back(std::make_unique<TModulAOutPort>(typ));
-  Ports.push_back(std::make_unique<TModulEingangsPort>(typ, true));
-  Ports.push_back(std::make_unique<TModulEingangsPort>(typ, false));
+  Ports = std::move(ports);
   Abfrage = DigitalEingang();
   PinsSammeln();
 }
@@ -200,8 +197,18 @@ void TSerielleModul::ReadDaten(TStream& s, TReader& r) {
   ComIndexLesen(r, *this);
 }
 
-TCompuLab::TCompuLab() : TSerielleModul(kCompuLab) {}
-TSios::TSios() : TSerielleModul(kSios) {}
+namespace {
+template <class... P>
+std::vector<std::unique_ptr<TIOPort>> PortListe() {
+  std::vector<std::unique_ptr<TIOPort>> ports;
+  (ports.push_back(std::make_unique<P>()), ...);
+  return ports;
+}
+}  // namespace
+
+TCompuLab::TCompuLab() : TSerielleModul(kCompuLab, PortListe<TCompuLabDOutPort, TCompuLabDInPort, TCompuLabAInPort>()) {}
+TSios::TSios()
+    : TSerielleModul(kSios, PortListe<TSiosDOutPort, TSiosAOutPort, TSiosDInPort, TSiosAInPort>()) {}
 
 TBTCompuLab::TBTCompuLab()
     : TBTHardware(std::make_unique<TCompuLab>(), QStringLiteral("CLAB"), QStringLiteral("CompuLab")) {}

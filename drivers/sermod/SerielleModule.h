@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "BTHardware.h"
 #include "SerialInterface.h"
@@ -74,10 +76,54 @@ class TModulEingangsPort : public TSerialPort {
   int Kanal = 0;  // the analog channel asked for; kept across runs
 };
 
+class TCompuLabDOutPort : public TModulDOutPort {
+  DECLARE_CLASS(TCompuLabDOutPort, TModulDOutPort)
+ public:
+  TCompuLabDOutPort() : TModulDOutPort(kCompuLab) {}
+};
+
+class TCompuLabDInPort : public TModulEingangsPort {
+  DECLARE_CLASS(TCompuLabDInPort, TModulEingangsPort)
+ public:
+  TCompuLabDInPort() : TModulEingangsPort(kCompuLab, true) {}
+};
+
+class TCompuLabAInPort : public TModulEingangsPort {
+  DECLARE_CLASS(TCompuLabAInPort, TModulEingangsPort)
+ public:
+  TCompuLabAInPort() : TModulEingangsPort(kCompuLab, false) {}
+};
+
+class TSiosDOutPort : public TModulDOutPort {
+  DECLARE_CLASS(TSiosDOutPort, TModulDOutPort)
+ public:
+  TSiosDOutPort() : TModulDOutPort(kSios) {}
+};
+
+class TSiosAOutPort : public TModulAOutPort {
+  DECLARE_CLASS(TSiosAOutPort, TModulAOutPort)
+ public:
+  TSiosAOutPort() : TModulAOutPort(kSios) {}
+};
+
+class TSiosDInPort : public TModulEingangsPort {
+  DECLARE_CLASS(TSiosDInPort, TModulEingangsPort)
+ public:
+  TSiosDInPort() : TModulEingangsPort(kSios, true) {}
+};
+
+class TSiosAInPort : public TModulEingangsPort {
+  DECLARE_CLASS(TSiosAInPort, TModulEingangsPort)
+ public:
+  TSiosAInPort() : TModulEingangsPort(kSios, false) {}
+};
+
 class TSerielleModul : public TSerialInterface {
   DECLARE_CLASS(TSerielleModul, TSerialInterface)
  public:
-  explicit TSerielleModul(const TModulTyp& typ);
+  // The ports in their fixed order: digital outputs, (analog outputs,)
+  // digital inputs, analog inputs.
+  TSerielleModul(const TModulTyp& typ, std::vector<std::unique_ptr<TIOPort>> ports);
   void InitComm() override;
   void getKonfigData() override;
   void MachEsJetzt() override;
