@@ -117,8 +117,8 @@ void TM232::SetzeRichtung(int n, bool eingang) {
   Richtung[size_t(n)] = eingang;
 }
 
-uint8_t TM232::AusgangsByte() const {
-  TM232DigitalPort& aus = const_cast<TM232*>(this)->Ausgang();
+uint8_t TM232::AusgangsByte() {
+  TM232DigitalPort& aus = Ausgang();
   uint8_t b = 0xFF;
   size_t k = 0;
   for (int n = 0; n < 8; ++n) {

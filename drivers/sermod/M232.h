@@ -60,7 +60,7 @@ class TM232 : public TSerialInterface {
   // Moves line n's pin into the port of the other direction.
   void SetzeRichtung(int n, bool eingang);
   // The output byte: 0 for an output line whose pin is not above 2.5, else 1.
-  uint8_t AusgangsByte() const;
+  uint8_t AusgangsByte();
 
   TM232Richtungen Richtung;
   TM232Richtungen Gemerkt;  // while the dialog is open
