@@ -47,6 +47,7 @@
 #include "Messgeraete.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
+#include "ModemWandler.h"
 #include "Multiplexer.h"
 #include "PCPorts.h"
 #include "PerformanceCounter.h"
@@ -64,6 +65,7 @@
 #include "Speicher.h"
 #include "SensorSeriell.h"
 #include "SerialPortTable.h"
+#include "SerielleGeraete.h"
 #include "Sprachen.h"
 #include "Sprache.h"
 #include "Text.h"
@@ -532,6 +534,8 @@ void TForm1::RegisterBauteile() {
   RegisterVModule();
   RegisterKolterUSB();
   RegisterSensoren();
+  RegisterSerielleGeraete();
+  RegisterModemWandler();
 }
 
 TPlatine* TForm1::CreatePlatine() {
