@@ -44,6 +44,7 @@
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
+#include "PortZugriff.h"
 #include "ProgramFolder.h"
 #include "Rechner.h"
 #include "Register.h"
@@ -509,6 +510,7 @@ void TForm1::RegisterBauteile() {
   RegisterAnalog();
   RegisterFormeln();
   RegisterLPTGeraete();
+  RegisterPortZugriffe();
 }
 
 TPlatine* TForm1::CreatePlatine() {
