@@ -37,6 +37,7 @@
 #include "GrundBT.h"
 #include "HidLibrary.h"
 #include "InfoDlg.h"
+#include "Karten.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Makro.h"
@@ -511,6 +512,7 @@ void TForm1::RegisterBauteile() {
   RegisterFormeln();
   RegisterLPTGeraete();
   RegisterPortZugriffe();
+  RegisterKarten();
 }
 
 TPlatine* TForm1::CreatePlatine() {
