@@ -22,23 +22,30 @@ QStringList KartenZeilen(std::span<const char* const> de, std::span<const char* 
 TKartenPort::TKartenPort(TPortKarte& karte, const TKartenPortTyp& typ) : Karte(karte), Typ(&typ) {
   Name = KartenText(typ.NameDe, typ.NameEn);
   Eingang = typ.Eingang;
-  auto neu = [&](const QString& beschreibung, const QString& name) {
+  for (const auto& [name, beschreibung] : typ.PinTexte()) {
     TPin& p = NeuerPin(beschreibung, name, typ.Min, typ.Max, typ.Analog);
     p.RawMax = typ.RawMax;
+  }
+}
+
+std::vector<std::pair<QString, QString>> TKartenPortTyp::PinTexte() const {
+  std::vector<std::pair<QString, QString>> l;
+  for (const TKartenPin& t : Pins) l.emplace_back(QString::fromLatin1(t.Name), KartenText(t.De, t.En));
+  auto reihe = [&](const TKartenPinReihe& r) {
+    for (int n = r.Erste; n < r.Erste + r.Anzahl; ++n)
+      l.emplace_back(QString::fromLatin1(r.Name) + QString::number(n), KartenText(r.De, r.En) + QString::number(n));
   };
-  for (const TKartenPin& t : typ.Pins) neu(KartenText(t.De, t.En), QString::fromLatin1(t.Name));
-  const TKartenPinReihe& r = typ.Reihe;
-  for (int n = r.Erste; n < r.Erste + r.Anzahl; ++n)
-    neu(KartenText(r.De, r.En) + QString::number(n), QString::fromLatin1(r.Name) + QString::number(n));
+  reihe(Reihe);
+  for (const TKartenPinReihe& r : WeitereReihen) reihe(r);
+  return l;
 }
 
 void TKartenPort::SetTyp(const TKartenPortTyp& typ) {
   Typ = &typ;
   Name = KartenText(typ.NameDe, typ.NameEn);
   Eingang = typ.Eingang;
-  for (int i = 0; i < GetPinAnz() && i < typ.PinAnzahl(); ++i)
-    Pins[size_t(i)]->Name = typ.Pins.empty() ? QString::fromLatin1(typ.Reihe.Name) + QString::number(typ.Reihe.Erste + i)
-                                             : QString::fromLatin1(typ.Pins[size_t(i)].Name);
+  const auto texte = typ.PinTexte();
+  for (size_t i = 0; i < Pins.size() && i < texte.size(); ++i) Pins[i]->Name = texte[i].first;
 }
 
 void TKartenPort::SetBereich(int bereich, bool unipolar) {
@@ -112,10 +119,10 @@ TKartenPort& TPortKarte::NeuerPort(const TKartenPortTyp& typ) {
   return p;
 }
 
-void TPortKarte::PortsBauen(std::span<const TKartenPortTyp* const> typen) {
-  PortsLoeschen();
+void TPortKarte::PortsBauen(std::span<const TKartenPortTyp* const> typen, bool sammeln) {
+  while (!Ports.empty()) Ports.pop_back();
   for (const TKartenPortTyp* t : typen) NeuerPort(*t);
-  PinsSammeln();
+  if (sammeln) PinsSammeln();
 }
 
 bool TPortKarte::Erreichbar() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "BTHardware.h"
 #include "IOInterface.h"
@@ -31,8 +33,9 @@ struct TKartenPortTyp {
   bool Eingang = false;
   const char* NameDe = "";
   const char* NameEn = nullptr;
-  std::span<const TKartenPin> Pins = {};  // the pins, or, when empty, the series
-  TKartenPinReihe Reihe = {};
+  std::span<const TKartenPin> Pins = {};  // the pins first,
+  TKartenPinReihe Reihe = {};             // then the series,
+  std::span<const TKartenPinReihe> WeitereReihen = {};  // then these
   int Versatz = 0;  // the port's register above the card's base address
   long double Min = 0, Max = 5;
   uint16_t RawMax = 255;
@@ -42,7 +45,9 @@ struct TKartenPortTyp {
   TKartenZusatz Zusatz = TKartenZusatz::Nichts;
   void (*BereichAnwenden)(TKartenPort&) = nullptr;  // sets the pins' ranges from Bereich and Unipolar
 
-  int PinAnzahl() const { return Pins.empty() ? Reihe.Anzahl : int(Pins.size()); }
+  int PinAnzahl() const { return int(PinTexte().size()); }
+  // Name and description of every pin, in order.
+  std::vector<std::pair<QString, QString>> PinTexte() const;
 };
 
 // A port of a card, at an offset from the card's base address.
@@ -117,8 +122,9 @@ class TPortKarte : public TIOInterface {
   bool Erreichbar() const;
   TKartenPort& NeuerPort(const TKartenPortTyp& typ);
   TKartenPort& Port(int i) { return static_cast<TKartenPort&>(*Ports[size_t(i)]); }
-  // Frees every port and builds the given ones in their place.
-  void PortsBauen(std::span<const TKartenPortTyp* const> typen);
+  // Builds the given ports in place of the old ones. Without collecting, the
+  // flat list stays as it was, so a cancelled dialog can restore from it.
+  void PortsBauen(std::span<const TKartenPortTyp* const> typen, bool sammeln = true);
 
   // The address part of a settings dialog: pins, address, caption, text.
   void AdresseZeigen(TCLabDlg& dlg);
