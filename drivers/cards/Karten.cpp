@@ -1,5 +1,6 @@
 #include "Karten.h"
 
+#include "AnalogKarten.h"
 #include "ClassRegistry.h"
 #include "DigitalKarten.h"
 #include "Karte8255.h"
@@ -10,4 +11,8 @@ void RegisterKarten() {
   RegisterClass<TBTPIO32>();
   RegisterClass<TBTOpto_3>();
   RegisterClass<TBTPCI_Digital>();
+  RegisterClass<TBTDAC4>();
+  RegisterClass<TBTADGVT>();
+  RegisterClass<TBTPCI_Analog>();
+  RegisterClass<TBTDAC416>();
 }

@@ -49,19 +49,27 @@ QComboBox* TKartenDlg::Liste(const char* gruppe, const QString& titel, const cha
 
 std::pair<QRadioButton*, QRadioButton*> TKartenDlg::Radios(const char* gruppe, const QString& titel, const char* name1,
                                                            const QString& text1, const char* name2,
-                                                           const QString& text2) {
-  auto* g = new QGroupBox(titel, this);
-  g->setObjectName(QString::fromLatin1(gruppe));
-  g->resize(FeldTitel->width(), kRadioHoehe);
+                                                           const QString& text2, QGroupBox* in) {
+  // Into a group of its own, or below what the given group holds.
+  QGroupBox* g = in;
+  int y = 18;
+  if (!g) {
+    g = new QGroupBox(titel, this);
+    g->setObjectName(QString::fromLatin1(gruppe));
+    g->resize(FeldTitel->width(), kRadioHoehe);
+    gruppen_.push_back(g);
+  } else {
+    y = g->height() - 6;
+    g->resize(g->width(), g->height() + kRadioHoehe - 20);
+  }
   const int halbe = (FeldTitel->width() - 16) / 2;
   auto* a = new QRadioButton(text1, g);
   a->setObjectName(QString::fromLatin1(name1));
-  a->setGeometry(8, 18, halbe, 20);
+  a->setGeometry(8, y, halbe, 20);
   auto* b = new QRadioButton(text2, g);
   b->setObjectName(QString::fromLatin1(name2));
-  b->setGeometry(8 + halbe, 18, halbe, 20);
+  b->setGeometry(8 + halbe, y, halbe, 20);
   for (QRadioButton* r : {a, b}) connect(r, &QRadioButton::clicked, this, [this] { Geaendert(); });
-  gruppen_.push_back(g);
   return {a, b};
 }
 

@@ -23,7 +23,8 @@ class TKartenDlg : public TCLabDlg {
   QComboBox* Liste(const char* gruppe, const QString& titel, const char* name, const QStringList& eintraege,
                    bool editierbar);
   std::pair<QRadioButton*, QRadioButton*> Radios(const char* gruppe, const QString& titel, const char* name1,
-                                                 const QString& text1, const char* name2, const QString& text2);
+                                                 const QString& text1, const char* name2, const QString& text2,
+                                                 QGroupBox* in = nullptr);
   // Places the groups; called once the last group is added.
   void Anordnen();
   void Umschalten();
