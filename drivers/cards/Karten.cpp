@@ -1,5 +1,6 @@
 #include "Karten.h"
 
+#include "ADAKarten.h"
 #include "AnalogKarten.h"
 #include "ClassRegistry.h"
 #include "DigitalKarten.h"
@@ -15,4 +16,6 @@ void RegisterKarten() {
   RegisterClass<TBTADGVT>();
   RegisterClass<TBTPCI_Analog>();
   RegisterClass<TBTDAC416>();
+  RegisterClass<TBTADA8>();
+  RegisterClass<TBTADA16_2>();
 }
