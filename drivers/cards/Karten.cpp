@@ -5,6 +5,7 @@
 #include "ClassRegistry.h"
 #include "DigitalKarten.h"
 #include "Karte8255.h"
+#include "ZaehlerKarten.h"
 
 void RegisterKarten() {
   RegisterClass<TBTChip8255>();
@@ -18,4 +19,6 @@ void RegisterKarten() {
   RegisterClass<TBTDAC416>();
   RegisterClass<TBTADA8>();
   RegisterClass<TBTADA16_2>();
+  RegisterClass<TBTCounter1>();
+  RegisterClass<TBTWatchdogRelaiskarte>();
 }
