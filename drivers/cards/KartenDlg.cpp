@@ -73,7 +73,7 @@ std::pair<QRadioButton*, QRadioButton*> TKartenDlg::Radios(const char* gruppe, c
   return {a, b};
 }
 
-void TKartenDlg::Anordnen() {
+void TKartenDlg::Anordnen(bool memoUnterPinEdit) {
   int y = FeldTitel->geometry().bottom() + 1 + kRand;
   for (QGroupBox* g : gruppen_) {
     g->move(kRand, y);
@@ -85,7 +85,12 @@ void TKartenDlg::Anordnen() {
   const int breite = SchmaleBreite();
   const int hoehe = int(std::lrint(breite * hoehe_));
   const int knopfY = hoehe - kRand - kKnopfHoehe;
-  Memo1->setGeometry(kRand, y, FeldTitel->width(), std::max(0, knopfY - kRand - y));
+  if (memoUnterPinEdit) {
+    const int memoY = PinEdit1->y() + PinEdit1->height() + kRand;
+    Memo1->setGeometry(PinEdit1->x(), memoY, PinEdit1->width(), std::max(0, hoehe - kRand - memoY));
+  } else {
+    Memo1->setGeometry(kRand, y, FeldTitel->width(), std::max(0, knopfY - kRand - y));
+  }
   OkKnopf->move(OkKnopf->x(), knopfY);
   AbbrechenKnopf->move(AbbrechenKnopf->x(), knopfY);
   setFixedSize(breite, hoehe);
@@ -113,7 +118,7 @@ TDlg8255::TDlg8255()
   std::tie(CH_alsEingang, CH_alsAusgang) =
       Radios("GroupBox4", QStringLiteral("Port C, Bit 4..7"), "CH_alsEingang", ein, "CH_alsAusgang", aus);
   OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information >>>")));
-  Anordnen();
+  Anordnen(true);
 }
 
 TAD12LC_Dlg::TAD12LC_Dlg()

@@ -25,8 +25,9 @@ class TKartenDlg : public TCLabDlg {
   std::pair<QRadioButton*, QRadioButton*> Radios(const char* gruppe, const QString& titel, const char* name1,
                                                  const QString& text1, const char* name2, const QString& text2,
                                                  QGroupBox* in = nullptr);
-  // Places the groups; called once the last group is added.
-  void Anordnen();
+  // Places the groups; called once the last group is added. The text goes
+  // below the groups, or below the pin editor when the groups fill the left.
+  void Anordnen(bool memoUnterPinEdit = false);
   void Umschalten();
 
   // A list or radio change: the pin editor's pending edits are stored first.
