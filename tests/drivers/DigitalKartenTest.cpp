@@ -17,10 +17,6 @@ constexpr uint16_t B = 0x300;
 }
 
 TEST(DigitalCards, RegisterTrafficOfOnePass) {
-  struct Fall {
-    const char* name;
-    std::function<void(Kartenstand<TBTPIO32>&)> x;
-  };
   // PIO32: 1A1 and 3A9 high; inputs 0x01, 0x80, 0xFF, 0x00.
   Kartenstand<TBTPIO32> pio(B);
   pio.Start();
