@@ -121,7 +121,9 @@ TEST(AnalogCards, PciAnalogueModelsAndTheStoredRange) {
     EXPECT_EQ(jo.Modell, modell);
     EXPECT_EQ(jo.ADBereich, 3);
     EXPECT_EQ(jo.Ports.size(), modell == 0 ? 3u : 3u);
-    if (modell == 0) EXPECT_EQ(jo.Port(0).Pins[0]->Max, 5.0L);
+    if (modell == 0) {
+      EXPECT_EQ(jo.Port(0).Pins[0]->Max, 5.0L);
+    }
     EXPECT_EQ(b.EingangsAnz, a.EingangsAnz);
     EXPECT_EQ(b.AusgangsAnz, modell == 0 ? 17 : 1);
   }
@@ -151,7 +153,9 @@ TEST(AnalogCards, PciAnalogueDialogDisablesTheRangeWithoutAdAndCancelRestores) {
     EXPECT_FALSE(nachModell2);
     EXPECT_EQ(io.Modell, ok ? 2 : 1);
     EXPECT_EQ(io.ADBereich, ok ? 4 : 0);
-    if (!ok) EXPECT_EQ(io.Port(0).Pins[0]->Max, 10.0L);
+    if (!ok) {
+      EXPECT_EQ(io.Port(0).Pins[0]->Max, 10.0L);
+    }
     EXPECT_EQ(b.AusgangsAnz, ok ? 1 : 17);
   }
 }

@@ -132,7 +132,9 @@ TEST(DigitalCards, ThePciModelComesBeforeTheRecordAndAnUnknownOneHasNoPorts) {
     EXPECT_EQ(jo.Ports.size(), modell == 2 ? 2u : 0u);
     EXPECT_EQ(b.EingangsAnz, modell == 2 ? 16 : 0);
     EXPECT_EQ(b.AusgangsAnz, modell == 2 ? 16 : 0);
-    if (modell == 2) EXPECT_EQ(jo.Ports[1]->Pins[0]->Beschreibung, "Tür");
+    if (modell == 2) {
+      EXPECT_EQ(jo.Ports[1]->Pins[0]->Beschreibung, "Tür");
+    }
   }
 }
 
@@ -163,7 +165,9 @@ TEST(DigitalCards, AnotherPciModelInTheDialogIsBuiltAtOnceAndCancelBringsTheOldO
     EXPECT_EQ(io.Ports.size(), ok ? 1u : 2u);
     EXPECT_EQ(b.EingangsAnz, ok ? 8 : 16);
     EXPECT_EQ(b.AusgangsAnz, ok ? 0 : 16);
-    if (!ok) EXPECT_EQ(io.Ports[0]->Pins[2]->Beschreibung, "Lüfter") << "the old pins come back";
+    if (!ok) {
+      EXPECT_EQ(io.Ports[0]->Pins[2]->Beschreibung, "Lüfter") << "the old pins come back";
+    }
     EXPECT_EQ(io.Adresse, ok ? 0x1A0 : 0);
   }
 }

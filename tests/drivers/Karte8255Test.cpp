@@ -209,7 +209,9 @@ TEST(AD12LC, TheDialogSetsPolarityAndDirectionAndCancelRestoresThem) {
     EXPECT_EQ(io.Analog().Pins[3]->Min, ok ? -2.5L : 0.0L);
     EXPECT_EQ(io.Digital().Eingang, !ok);
     EXPECT_EQ(b.EingangsAnz, ok ? 8 : 0) << "the digital port as output adds P1 to P8";
-    if (ok) EXPECT_EQ(b.Eingaenge[0]->Name, "P1");
+    if (ok) {
+      EXPECT_EQ(b.Eingaenge[0]->Name, "P1");
+    }
     EXPECT_EQ(b.AusgangsAnz, ok ? 16 : 24);
   }
 }

@@ -38,10 +38,14 @@ TEST(PortAccess, EachMemberHasItsPinsAndTheClockInputLast) {
   for (Fall& f : faelle) {
     QStringList ein;
     for (auto& p : f.b->Eingaenge) ein << p->Name;
-    if (!f.ein.isEmpty()) EXPECT_EQ(ein, f.ein) << f.b->ClassName();
+    if (!f.ein.isEmpty()) {
+      EXPECT_EQ(ein, f.ein) << f.b->ClassName();
+    }
     EXPECT_EQ(ein.last(), "|CK");
     EXPECT_EQ(f.b->AusgangsAnz, f.aus) << f.b->ClassName();
-    if (f.aus) EXPECT_EQ(f.b->Ausgaenge[0]->Name, f.erster);
+    if (f.aus) {
+      EXPECT_EQ(f.b->Ausgaenge[0]->Name, f.erster);
+    }
   }
   TBTPort16_W w;
   EXPECT_EQ(w.EingangsAnz, 17);
