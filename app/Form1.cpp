@@ -42,6 +42,7 @@
 #include "Hilfe.h"
 #include "InfoDlg.h"
 #include "KolterUSB.h"
+#include "Karten.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Messgeraete.h"
@@ -53,6 +54,7 @@
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
+#include "PortZugriff.h"
 #include "ProgramFolder.h"
 #include "Rechner.h"
 #include "Register.h"
@@ -536,6 +538,8 @@ void TForm1::RegisterBauteile() {
   RegisterSensoren();
   RegisterSerielleGeraete();
   RegisterModemWandler();
+  RegisterPortZugriffe();
+  RegisterKarten();
 }
 
 TPlatine* TForm1::CreatePlatine() {
