@@ -9,24 +9,30 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Beschriftung.h"
 #include "ClassRegistry.h"
 #include "Counter.h"
 #include "Design.h"
 #include "FPGraf.h"
 #include "FPXY.h"
+#include "FPMakro.h"
+#include "Flaeche.h"
 #include "HexZiffer.h"
 #include "HintBox.h"
 #include "LEDBar.h"
+#include "Logo.h"
 #include "Lampe.h"
 #include "Meter.h"
 #include "NumDisplay.h"
 #include "NumEingabe.h"
 #include "PLED.h"
+#include "Rahmen.h"
 #include "Poti.h"
 #include "Schalter.h"
 #include "Seg7.h"
 #include "Slider.h"
 #include "Sizer.h"
+#include "Skale.h"
 #include "Sprache.h"
 
 namespace {
@@ -55,6 +61,12 @@ void RegisterElementKlassen() {
   RegisterClass<TNumEingabe>();
   RegisterClass<TFPGraf>();
   RegisterClass<TFPXY>();
+  RegisterClass<TBeschriftung>();
+  RegisterClass<TLogo>();
+  RegisterClass<TRahmen>();
+  RegisterClass<TFlaeche>();
+  RegisterClass<TSkale>();
+  RegisterClass<TFPMakro>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {

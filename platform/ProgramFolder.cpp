@@ -51,3 +51,5 @@ QString SettingsFolder() {
   if (base.isEmpty()) base = QDir::homePath() + "/.config";
   return WithSlash(base) + "vektrona/";
 }
+
+QString CurrentFolder() { return WithSlash(QDir::currentPath()); }
