@@ -494,7 +494,7 @@ void TModemComWandler::getKonfigData() {
 
 void TModemComWandler::WriteDaten(TStream& s, TWriter& w) {
   TSerialInterface::WriteDaten(s, w);
-  ComIndexSchreiben(w, ComIndex);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void TModemComWandler::ReadDaten(TStream& s, TReader& r) {

@@ -110,12 +110,12 @@ void THT_Temp16::getKonfigData() {
 
 void THT_Temp16::WriteDaten(TStream& stream, TWriter& w) {
   TSerialInterface::WriteDaten(stream, w);
-  ComIndexSchreiben(w, *this);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void THT_Temp16::ReadDaten(TStream& stream, TReader& r) {
   TSerialInterface::ReadDaten(stream, r);
-  ComIndexLesen(r, *this);
+  ComByteLesen(r, *this);
 }
 
 THT_Feuchte::THT_Feuchte() : THT_Temp16(std::make_unique<THT_FeuchteAInPort>()) {}

@@ -66,12 +66,12 @@ void TP500::getKonfigData() {
 
 void TP500::WriteDaten(TStream& stream, TWriter& w) {
   TSerialInterface::WriteDaten(stream, w);
-  ComIndexSchreiben(w, *this);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void TP500::ReadDaten(TStream& stream, TReader& r) {
   TSerialInterface::ReadDaten(stream, r);
-  ComIndexLesen(r, *this);
+  ComByteLesen(r, *this);
 }
 
 void TP500::SimStart() {

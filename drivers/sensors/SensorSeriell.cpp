@@ -9,17 +9,6 @@
 #include "PinEdit.h"
 #include "Wetter.h"
 
-void ComIndexSchreiben(TWriter& w, const TSerialInterface& io) {
-  const uint8_t com = uint8_t(io.ComIndex);
-  w.Write(&com, 1);
-}
-
-void ComIndexLesen(TReader& r, TSerialInterface& io) {
-  uint8_t com = 0;
-  r.Read(&com, 1);
-  io.SetComIndex(com);  // an index beyond the table is ignored
-}
-
 void SensorDialogFuellen(TSerialInterface& io, const QStringList& memo) {
   auto* dlg = dynamic_cast<TCLabDlg*>(io.Dialog);
   if (!dlg) return;

@@ -4,11 +4,8 @@
 #include "Filer.h"
 #include "SerialInterface.h"
 
-// What the serial sensor drivers share: the COM index as one raw byte
-// behind the interface record, and the filling of the generic settings
-// dialog with the pin editor, the COM list and the driver's own text.
-void ComIndexSchreiben(TWriter& w, const TSerialInterface& io);
-void ComIndexLesen(TReader& r, TSerialInterface& io);
+// The filling of the serial sensors' generic settings dialog: the pin
+// editor, the COM list and the driver's own text.
 void SensorDialogFuellen(TSerialInterface& io, const QStringList& memo);
 
 // Registers the serial sensor components by class name.

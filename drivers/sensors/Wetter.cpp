@@ -189,7 +189,7 @@ void TWettersensor::PinsWiederherstellen() {
 void TWettersensor::WriteDaten(TStream& stream, TWriter& w) {
   w.WriteInteger(Port().SensorId);
   TSerialInterface::WriteDaten(stream, w);
-  ComIndexSchreiben(w, *this);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void TWettersensor::ReadDaten(TStream& stream, TReader& r) {
@@ -199,7 +199,7 @@ void TWettersensor::ReadDaten(TStream& stream, TReader& r) {
                          .arg(id));
   Port().SetSensorId(uint8_t(id));
   TSerialInterface::ReadDaten(stream, r);
-  ComIndexLesen(r, *this);
+  ComByteLesen(r, *this);
 }
 
 TBTWetter::TBTWetter() : TBTHardware(std::make_unique<TWettersensor>(), QStringLiteral("W-"), QStringLiteral("W")) {}

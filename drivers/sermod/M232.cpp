@@ -249,7 +249,7 @@ void TM232::SimStart() {
 
 void TM232::WriteDaten(TStream& s, TWriter& w) {
   TSerialInterface::WriteDaten(s, w);
-  ComIndexSchreiben(w, ComIndex);
+  ComByteSchreiben(w, ComIndex);
   for (bool e : Richtung) w.WriteBoolean(e);
 }
 

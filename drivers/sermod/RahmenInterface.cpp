@@ -202,7 +202,7 @@ void TRahmenInterface::SimStart() {
 
 void TRahmenInterface::WriteDaten(TStream& s, TWriter& w) {
   TSerialInterface::WriteDaten(s, w);
-  ComIndexSchreiben(w, ComIndex);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void TRahmenInterface::ReadDaten(TStream& s, TReader& r) {

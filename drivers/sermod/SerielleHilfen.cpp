@@ -43,14 +43,7 @@ int EinByteLesen(TCustomComm* comm) {
   return b;
 }
 
-void ComIndexSchreiben(TWriter& w, int16_t index) {
-  const uint8_t b = uint8_t(index);
-  w.Write(&b, 1);
-}
-
 void ComIndexLesen(TReader& r, TSerialInterface& io) {
-  uint8_t b = 0;
-  r.Read(&b, 1);
-  io.SetComIndex(b);  // an index above 19 from a damaged file is ignored
+  ComByteLesen(r, io);
   io.PortsAktualisieren();
 }

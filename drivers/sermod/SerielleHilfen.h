@@ -23,6 +23,5 @@ void Senden(TCustomComm* comm, const std::vector<uint8_t>& bytes);
 // One byte from the input queue, or -1 when none could be read.
 int EinByteLesen(TCustomComm* comm);
 
-// The COM index as one raw byte after the interface record.
-void ComIndexSchreiben(TWriter& w, int16_t index);
+// The COM index byte after the interface record, read, and the ports set up for it.
 void ComIndexLesen(TReader& r, TSerialInterface& io);

@@ -185,7 +185,7 @@ void TSerielleModul::SimStart() {
 
 void TSerielleModul::WriteDaten(TStream& s, TWriter& w) {
   TSerialInterface::WriteDaten(s, w);
-  ComIndexSchreiben(w, ComIndex);
+  ComByteSchreiben(w, ComIndex);
 }
 
 void TSerielleModul::ReadDaten(TStream& s, TReader& r) {
