@@ -29,6 +29,7 @@
 #include "DateiListen.h"
 #include "Dekoder.h"
 #include "DialogHost.h"
+#include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
@@ -40,6 +41,7 @@
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Makro.h"
+#include "MesswertRecorder.h"
 #include "Multiplexer.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
@@ -50,7 +52,9 @@
 #include "ReglerBauteile.h"
 #include "Resources.h"
 #include "Schieberegister.h"
+#include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
+#include "Speicher.h"
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
@@ -496,6 +500,7 @@ void TForm1::RegisterBauteile() {
   RegisterFPBauteile();
   RegisterReglerBauteile();
   RegisterZahlenBauteile();
+  RegisterSchreiberBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
@@ -506,6 +511,9 @@ void TForm1::RegisterBauteile() {
   RegisterZeitgeber();
   RegisterAnalog();
   RegisterFormeln();
+  RegisterSpeicher();
+  RegisterMesswerte();
+  RegisterDiverse();
   RegisterLPTGeraete();
 }
 

@@ -27,10 +27,21 @@ void TForm1::StopRequest() {
   SB_Start->setChecked(false);
 }
 
+// A run that fails in a start or a pass (a serial port raises its errors)
+// is over; the error is shown as the platform's error box shows it, and
+// nothing is thrown into the window system.
+static void StartMitMeldung(TForm1& f) {
+  try {
+    f.StartSimulation();
+  } catch (const std::exception& e) {
+    f.ShowException(e);
+  }
+}
+
 void TForm1::StartRequest() {
   if (SimLaeuft) return;
   SB_Start->setChecked(true);
-  StartSimulation();
+  StartMitMeldung(*this);
 }
 
 void TForm1::SB_StartClick() {
@@ -39,7 +50,7 @@ void TForm1::SB_StartClick() {
 }
 
 void TForm1::SB_StartMouseMove() {
-  if (StartAngefordert) StartSimulation();
+  if (StartAngefordert) StartMitMeldung(*this);
 }
 
 QString TForm1::RateText(int passes) {
@@ -112,7 +123,16 @@ void TForm1::StartSimulation() {
   if (schleife_) return;
   schleife_ = true;
   while (SimLaeuft) {
-    HauptPlatine->Step();
+    try {
+      HauptPlatine->Step();
+    } catch (...) {
+      schleife_ = false;
+      try {
+        SB_StopClick();
+      } catch (...) {
+      }
+      throw;
+    }
     if (HauptPlatine->Durchlaeufe % 17 == 0 || !HauptPlatine->ListenAktuell) QCoreApplication::processEvents();
   }
   schleife_ = false;

@@ -4,13 +4,20 @@
 #include "DruckerGeraete.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "Klang.h"
 #include "PortIO.h"
+#include "Programmstart.h"
+#include "SerialPort.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The real ports and printer devices; without this nothing reaches a device.
+  // The real ports, printer devices and serial ports; without this nothing reaches a device.
   SetPortIO(&SystemPortIO());
   SetDruckerGeraete(&SystemDruckerGeraete());
+  SetComGeraete(&SystemComGeraete());
+  // Sounds are heard and programs started only by the program itself, never by a test.
+  SetKlang(&SystemKlang());
+  SetProgrammstart(&SystemProgrammstart());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
   // The forms in their creation order; the main window is the first.

@@ -140,9 +140,13 @@ void TGraf::SetXEinheit(const QString& text) {
 
 void TGraf::SetYEinheit(const QString& text) { YEinheit->SetCaption(text); }
 
+void TGraf::Auslegen() {
+  if (size() != gelegt_) Resize();
+}
+
 void TGraf::SetRange(double xmin, double xmax, double ymin, double ymax) {
   // A size given while hidden has not been laid out yet.
-  if (size() != gelegt_) Resize();
+  Auslegen();
   ymax = std::min(ymax, YUpperLimit);
   ymin = std::max(ymin, YLowerLimit);
   xmax = std::min(xmax, XUpperLimit);

@@ -84,6 +84,9 @@ class TGraf : public TBevelPanel {
 
   // The layout of the parts for the widget's size.
   void Resize();
+  // Resize when the size changed since the last layout: a hidden chart hears
+  // of its size only when shown, and its owners may need the parts' sizes before.
+  void Auslegen();
   // Follows the parent's size; called on the parent's resizes.
   void FillParent();
   // The edge timer's tick.

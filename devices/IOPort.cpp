@@ -127,8 +127,14 @@ TPin& TIOPort::NeuerPin(const QString& beschreibung, const QString& name, long d
 
 void TIOPort::Warte(double t) {
   // Kept, not cleared: a wait inside a wait must not open the port to the pass.
-  const bool warteteSchon = Wartet;
-  Wartet = true;
+  // Put back also when the pass inside raises (a serial port does), or the
+  // port would be left out of every later pass.
+  struct TWartet {
+    bool& flag;
+    const bool vorher;
+    explicit TWartet(bool& f) : flag(f), vorher(f) { flag = true; }
+    ~TWartet() { flag = vorher; }
+  } wartet(Wartet);
   const int64_t frequenz = ZaehlerFrequenz;
   const int64_t start = frequenz != 0 ? QueryPerformanceCounter() : GetTickCount();
   const long double dauer = std::fabs((long double)t);
@@ -142,5 +148,4 @@ void TIOPort::Warte(double t) {
       QCoreApplication::processEvents();
     }
   }
-  Wartet = warteteSchon;
 }

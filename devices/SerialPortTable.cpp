@@ -1,3 +1,7 @@
 #include "SerialPortTable.h"
 
-void FreeSerialPortTable() {}
+std::array<std::unique_ptr<TCustomComm>, 20> ComPortTabelle;
+
+void FreeSerialPortTable() {
+  for (auto& c : ComPortTabelle) c.reset();
+}

@@ -13,7 +13,9 @@
 #include "ClassRegistry.h"
 #include "Counter.h"
 #include "Design.h"
+#include "FPGraf.h"
 #include "FPMakro.h"
+#include "FPXY.h"
 #include "Flaeche.h"
 #include "HexZiffer.h"
 #include "HintBox.h"
@@ -24,8 +26,8 @@
 #include "NumDisplay.h"
 #include "NumEingabe.h"
 #include "PLED.h"
-#include "Rahmen.h"
 #include "Poti.h"
+#include "Rahmen.h"
 #include "Schalter.h"
 #include "Seg7.h"
 #include "Slider.h"
@@ -57,6 +59,8 @@ void RegisterElementKlassen() {
   RegisterClass<THexInput>();
   RegisterClass<THexDisplay>();
   RegisterClass<TNumEingabe>();
+  RegisterClass<TFPGraf>();
+  RegisterClass<TFPXY>();
   RegisterClass<TBeschriftung>();
   RegisterClass<TLogo>();
   RegisterClass<TRahmen>();

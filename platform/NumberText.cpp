@@ -117,6 +117,24 @@ QString FloatToStrFixed(long double value, int decimals, QChar sep) {
   return out;
 }
 
+QString FloatToStrExponent(long double value, int precision, int expDigits, QChar sep) {
+  if (!std::isfinite(value)) return Special(value);
+  precision = std::clamp(precision, 1, 18);
+  expDigits = std::clamp(expDigits, 0, 4);
+  Decimal d = ToDecimal(value);
+  RoundTo(d, precision);
+  // Zero has no digits; a carry may have left one digit too many.
+  d.digits.resize(size_t(precision), '0');
+  QString out;
+  if (value < 0) out += '-';
+  out += QChar(d.digits[0]);
+  if (precision > 1) out += sep + QString::fromLatin1(d.digits.data() + 1, precision - 1);
+  out += 'E';
+  out += d.exp10 < 0 ? '-' : '+';
+  out += QString::number(std::abs(d.exp10)).rightJustified(expDigits, '0');
+  return out;
+}
+
 bool TextToFloat(const QString& text, long double& value) {
   QByteArray t = text.trimmed().toLatin1();
   if (t.isEmpty()) return false;

@@ -17,6 +17,10 @@ QString FloatToStrGeneral(long double value, int precision, int expDigits, QChar
 // rounded as above; every integer digit is written; a negative value keeps its
 // "-" when it rounds to 0 ("-0.0").
 QString FloatToStrFixed(long double value, int decimals, QChar sep);
+// The class library's exponent format: "-d.dddE+dddd" with `precision` (1 to
+// 18) significant digits, rounded as above, "E", the exponent's sign always
+// and at least `expDigits` (0 to 4) exponent digits; "NAN", "INF", "-INF".
+QString FloatToStrExponent(long double value, int precision, int expDigits, QChar sep = '.');
 // Parses a number written with "."; false when the text is not a number.
 bool TextToFloat(const QString& text, long double& value);
 

@@ -177,7 +177,9 @@ TEST_F(Druck, AWideHeadlineShrinksToThePlotWidth) {
     const TZeile& kopf = z.front();
     // Centred over the plot panel; a wide one in a font that makes it about as wide as the panel.
     EXPECT_NEAR((kopf.links + kopf.rechts) / 2, 2 * (52 + pb / 2), 8) << h.size();
-    if (h.size() > 2) EXPECT_NEAR(kopf.rechts - kopf.links, 2 * pb, 2 * pb / 10);
+    if (h.size() > 2) {
+      EXPECT_NEAR(kopf.rechts - kopf.links, 2 * pb, 2 * pb / 10);
+    }
   }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+#include <QPointer>
+#include <cstdint>
+
+#include "CustomComm.h"
+#include "IOInterface.h"
+
+// A port of a serial device. Comm is its interface's port object, set by the
+// interface's PortsAktualisieren; it is not owned, and it reads as null once
+// the object is freed (a change of the COM index frees the old one).
+class TSerialPort : public TIOPort {
+  DECLARE_CLASS(TSerialPort, TIOPort)
+ public:
+  QPointer<TCustomComm> Comm;
+};
+
+// 8 digital device outputs DO0..DO7.
+class TSerialDOutPort : public TSerialPort {
+  DECLARE_CLASS(TSerialDOutPort, TSerialPort)
+ public:
+  TSerialDOutPort();
+};
+
+// 8 digital device inputs DI0..DI7.
+class TSerialDInPort : public TSerialPort {
+  DECLARE_CLASS(TSerialDInPort, TSerialPort)
+ public:
+  TSerialDInPort();
+};
+
+// A device interface that talks to its device through the shared serial
+// port object of its COM index. No port is open outside a run.
+class TSerialInterface : public TIOInterface {
+  DECLARE_CLASS(TSerialInterface, TIOInterface)
+ public:
+  int16_t ComIndex = 0;  // 0 to 19; 0 is no port, n opens COM n
+
+  TSerialInterface();
+
+  // The table's object for ComIndex, created (and given the driver's line
+  // settings) when missing.
+  TCustomComm* GetComm();
+  // Sets the line settings of GetComm's object; the base closes it.
+  virtual void InitComm();
+  // Moves to COM index i, carrying the line settings over; the old index's
+  // object is freed. An index outside 0 to 19 is ignored.
+  void SetComIndex(int i);
+
+  void ResetHardware() override;
+  void setKonfigData() override;
+  void SimStart() override;
+  void SimStop() override;
+  void GetBelegung() override;
+  std::unique_ptr<QDialog> CreateKonfigDialog() override;
+  void PortsAktualisieren() override;
+  void SaveToIni(TIniFile& ini, const QString& section) override;
+  void LoadFromIni(TIniFile& ini, const QString& section) override;
+};
