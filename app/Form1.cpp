@@ -58,6 +58,7 @@
 #include "SerialPortTable.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "TabelleUhrBauteile.h"
 #include "Text.h"
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
@@ -501,6 +502,7 @@ void TForm1::RegisterBauteile() {
   RegisterReglerBauteile();
   RegisterZahlenBauteile();
   RegisterSchreiberBauteile();
+  RegisterTabelleUhrBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();

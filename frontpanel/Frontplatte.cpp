@@ -34,6 +34,7 @@
 #include "Sizer.h"
 #include "Skale.h"
 #include "Sprache.h"
+#include "Tabelle.h"
 
 namespace {
 TFrontplatte* g_frontplatte = nullptr;
@@ -67,6 +68,7 @@ void RegisterElementKlassen() {
   RegisterClass<TFlaeche>();
   RegisterClass<TSkale>();
   RegisterClass<TFPMakro>();
+  RegisterClass<TTabelle>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {

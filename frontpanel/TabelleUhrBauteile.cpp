@@ -1,0 +1,8 @@
+#include "TabelleUhrBauteile.h"
+
+#include "BTTabelle.h"
+#include "ClassRegistry.h"
+
+void RegisterTabelleUhrBauteile() {
+  RegisterClass<TBTTabelle>();
+}
