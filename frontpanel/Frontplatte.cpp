@@ -29,11 +29,13 @@
 #include "Poti.h"
 #include "Rahmen.h"
 #include "Schalter.h"
+#include "SchaltUhr.h"
 #include "Seg7.h"
 #include "Slider.h"
 #include "Sizer.h"
 #include "Skale.h"
 #include "Sprache.h"
+#include "StopUhr.h"
 #include "Tabelle.h"
 
 namespace {
@@ -69,6 +71,8 @@ void RegisterElementKlassen() {
   RegisterClass<TSkale>();
   RegisterClass<TFPMakro>();
   RegisterClass<TTabelle>();
+  RegisterClass<TStopUhr>();
+  RegisterClass<TSchaltUhr>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {
