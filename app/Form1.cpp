@@ -25,7 +25,9 @@
 #include "BTPin.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
+#include "ComBauteile.h"
 #include "Cursors.h"
+#include "BtAnal.h"
 #include "DateiListen.h"
 #include "Dekoder.h"
 #include "DialogHost.h"
@@ -37,12 +39,15 @@
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
+#include "Hilfe.h"
 #include "InfoDlg.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
+#include "Messgeraete.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
 #include "Multiplexer.h"
+#include "PCPorts.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
@@ -51,6 +56,7 @@
 #include "Register.h"
 #include "ReglerBauteile.h"
 #include "Resources.h"
+#include "SList.h"
 #include "Schieberegister.h"
 #include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
@@ -63,6 +69,7 @@
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
+#include "ZoomTool.h"
 
 namespace {
 TForm1* g_form1 = nullptr;
@@ -232,7 +239,7 @@ void TForm1::BuildMenus() {
   add(Hilfe1, Index, "Index", QStringLiteral("&Hilfethemen"), QKeySequence(Qt::Key_F1));
   sep(Hilfe1, N8, "N8");
   add(Hilfe1, Info, "Info", QStringLiteral("I&nfo..."));
-  add(Hilfe1, WebPageItem, "WebPageItem", QStringLiteral("www.vektrona.example"));
+  add(Hilfe1, WebPageItem, "WebPageItem", TInfoDlg::WebAdresse());
 
   BauteilMenu = new QMenu(this);
   BauteilMenu->setObjectName("BauteilMenu");
@@ -516,7 +523,11 @@ void TForm1::RegisterBauteile() {
   RegisterSpeicher();
   RegisterMesswerte();
   RegisterDiverse();
+  RegisterAnalyser();
   RegisterLPTGeraete();
+  RegisterComBauteile();
+  RegisterPCPorts();
+  RegisterMessgeraete();
 }
 
 TPlatine* TForm1::CreatePlatine() {
@@ -658,6 +669,8 @@ void TForm1::FormShow() {
   TFrontplatte* fp = FrontplatteWindow();
   BindeFrontplatte();
   if (Laufzeitmodus) return;
+  BindeZoomTool();
+  if (TSList* liste = SList()) liste->Aktualisieren = [this](QObject*) { SB_SListClick(); };
   N3->setVisible(true);
   Compilieren->setVisible(true);
   HauptPlatine->RasterZeigen = IniDatei->ReadBool("OPTIONS", "RASTER", false);
@@ -666,6 +679,7 @@ void TForm1::FormShow() {
     SB_Raster->setChecked(true);
   }
   HinweiseZeigen = IniDatei->ReadBool("OPTIONS", "HINT", true);
+  if (TSList* liste = SList()) liste->SetShowHint(HinweiseZeigen);
   if (fp) {
     if (IniDatei->ReadBool("OPTIONS", "FPMAX", false)) {
       fp->showMaximized();
@@ -676,6 +690,10 @@ void TForm1::FormShow() {
   }
   ZoomToolPos = QPoint(IniDatei->ReadInteger("OPTIONS", "ZOOMX", 10), IniDatei->ReadInteger("OPTIONS", "ZOOMY", 10));
   ZoomToolSichtbar = IniDatei->ReadBool("OPTIONS", "ZOOMVISIBLE", false);
+  if (TZoomTool* z = ZoomTool()) {
+    z->move(ZoomToolPos);
+    z->setVisible(ZoomToolSichtbar);
+  }
   if (IniDatei->ReadBool("HAUPTFENSTER", "MAX", true)) {
     showMaximized();
   } else {
@@ -775,6 +793,10 @@ void TForm1::FormClose() {
       IniDatei->WriteInteger("OPTIONS", "FPW", g.width());
       IniDatei->WriteInteger("OPTIONS", "FPH", g.height());
     }
+    if (TZoomTool* z = ZoomTool()) {
+      ZoomToolSichtbar = z->isVisible();
+      ZoomToolPos = z->pos();
+    }
     IniDatei->WriteBool("OPTIONS", "ZOOMVISIBLE", ZoomToolSichtbar);
     IniDatei->WriteInteger("OPTIONS", "ZOOMX", ZoomToolPos.x());
     IniDatei->WriteInteger("OPTIONS", "ZOOMY", ZoomToolPos.y());
@@ -784,6 +806,7 @@ void TForm1::FormClose() {
     IniDatei->WriteInteger("HAUPTFENSTER", "Y", g.y());
     IniDatei->WriteInteger("HAUPTFENSTER", "W", g.width());
     IniDatei->WriteInteger("HAUPTFENSTER", "H", g.height());
+    Hilfe().WinHelp(this, HilfeDatei(), THilfe::HELP_QUIT, 0);
   }
   IniDatei.reset();
   SetRedrawBauteilHandler(nullptr, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -230,6 +231,26 @@ class TForm1 : public QMainWindow {
   void SB_TextClick();
   void FormKeyDown(QKeyEvent* e);
   void FormKeyUp(QKeyEvent* e);
+
+  // Parts list and print preview (Form1Stueckliste.cpp).
+  void SB_SListClick();
+  // Appends the lines of one sheet; macros add their inner sheets when asked.
+  void BuildPartsList(TPlatine* sheet, int indent, QStringList& zeilen);
+
+  // Help, about box, web page and the zoom tool's operations (Form1Hilfe.cpp).
+  void IndexClick();
+  // The older help file beside the program.
+  QString HilfeDatei() const;
+  void InfoClick();
+  void WebPageItemClick();
+  void ZoomAllBtnClick();
+  void ZoomCircuit();
+  void ZoomMarked();
+  void ZoomIn();
+  void ZoomOut();
+  // The middle of the visible part of the sheet, in the sheet's pixels.
+  QPoint SichtMitte() const;
+  void BindeZoomTool();
   void PlatineScrollboxMouseDown(QMouseEvent* e);
   void PlatineScrollboxMouseMove(QMouseEvent* e);
   void PlatineScrollboxMouseUp(QMouseEvent* e);
@@ -324,6 +345,7 @@ class TForm1 : public QMainWindow {
   TFrontplatte* gebundeneFrontplatte_ = nullptr;
   bool closeTimerEnabled_ = false;
   bool closing_ = false;
+  QStringList stuecklistenFehler_;  // library files that could not be read while the list was built
 };
 
 // The main window of the running program.

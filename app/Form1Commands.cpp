@@ -10,8 +10,11 @@
 #include "Frontplatte.h"
 #include "Makro.h"
 #include "Platine.h"
+#include "PrintDlg.h"
+#include "SList.h"
 #include "ScrollBoxEx.h"
 #include "Selector.h"
+#include "ZoomTool.h"
 
 // The command surface of the main window: menus, tool bar, mode buttons and keys.
 
@@ -46,6 +49,10 @@ void TForm1::ConnectCommands() {
   on(Raster, &TForm1::SB_RasterClick);
   on(Hinweistexte, &TForm1::HinweistexteClick);
   on(naechstes1, &TForm1::naechstes1Click);
+  on(Stueckliste, &TForm1::SB_SListClick);
+  on(Index, &TForm1::IndexClick);
+  on(Info, &TForm1::InfoClick);
+  on(WebPageItem, &TForm1::WebPageItemClick);
   on(Makrofensterschliessen1, &TForm1::Makrofensterschliessen1Click);
   auto click = [this](QToolButton* b, void (TForm1::*handler)()) { connect(b, &QToolButton::clicked, this, handler); };
   click(ToolButtons[3], &TForm1::Drucken1Click);
@@ -55,6 +62,7 @@ void TForm1::ConnectCommands() {
   click(ToolButtons[7], &TForm1::Duplizieren1Click);
   click(ToolButtons[8], &TForm1::Lschen1Click);
   click(ToolButtons[9], &TForm1::SB_TextClick);
+  click(ToolButtons[11], &TForm1::SB_SListClick);
   click(SB_Raster, &TForm1::SB_RasterClick);
   click(SB_Front, &TForm1::FPAnzeigenClick);
   PlatineScrollbox->OnMouseDown = [this](QMouseEvent* e) { PlatineScrollboxMouseDown(e); };
@@ -81,7 +89,7 @@ void TForm1::Bearbeiten1Click() {
 void TForm1::OptionClick() {
   Raster->setChecked(HauptPlatine && HauptPlatine->RasterZeigen);
   Hinweistexte->setChecked(HinweiseZeigen);
-  ZoomZeigen->setChecked(false);
+  ZoomZeigen->setChecked(ZoomTool() && ZoomTool()->isVisible());
 }
 
 void TForm1::Fenster1Click() {
@@ -180,9 +188,12 @@ void TForm1::Bearbeiten2Click() {
 void TForm1::Drucken1Click() {
   EDIT_COMMAND;
   AktPlatine->MarkiereAlle(false);
+  TPrintDlg* vorschau = PrintDlg();
+  if (!vorschau) return;
+  vorschau->Platine = AktPlatine;
+  DialogHost().Exec(*vorschau);
+  vorschau->Platine = nullptr;
 }
-
-void TForm1::ZoomZeigenClick() {}
 
 void TForm1::SB_RasterClick() {
   HauptPlatine->RasterZeigen = !HauptPlatine->RasterZeigen;
@@ -190,7 +201,10 @@ void TForm1::SB_RasterClick() {
   AktPlatine->update();
 }
 
-void TForm1::HinweistexteClick() { HinweiseZeigen = !HinweiseZeigen; }
+void TForm1::HinweistexteClick() {
+  HinweiseZeigen = !HinweiseZeigen;
+  if (TSList* liste = SList()) liste->SetShowHint(HinweiseZeigen);
+}
 
 void TForm1::SB_TextClick() {
   if (!AktPlatine) return;

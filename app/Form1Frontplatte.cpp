@@ -60,6 +60,7 @@ TDesign* TForm1::GezeigtesDesign() {
 void TForm1::NeuesBauteil(TPlatine* Sender, TIOBauteil* B, TStream& aStream, TReader& R, uint8_t Version) {
   // A library file carries no element flags and makes no elements.
   if (BiboLaden) return;
+  B->InSchaltung();
   if (B->ElementKlasse.isEmpty()) {
     // Only a damaged stream says that such a component has element data.
     if (R.ReadBoolean())
@@ -123,6 +124,7 @@ void TForm1::EntferneBauteil(TPlatine* Sender, TIOBauteil* B) {
 }
 
 void TForm1::ElementUmbenennen(TIOBauteil* B) {
+  B->NummerGeaendert();
   if (B->Element) B->Element->Bezeichnung = B->Bezeichner + QString::number(B->Nummer);
 }
 

@@ -51,6 +51,10 @@ class TIOBauteil : public TBauteil {
   virtual void BenenneEingaenge() {}
   virtual void BenenneAusgaenge() {}
   virtual void SimStop() { SimStart(); }
+  // The component has joined a sheet of the program (placed, pasted or loaded).
+  virtual void InSchaltung() {}
+  // The component was given another number.
+  virtual void NummerGeaendert() {}
 
   void SetGespiegelt(bool g);
   void LayoutPins();
