@@ -70,6 +70,7 @@
 #include "SerielleGeraete.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "TabelleUhrBauteile.h"
 #include "Text.h"
 #include "VModul.h"
 #include "Zaehler.h"
@@ -515,6 +516,7 @@ void TForm1::RegisterBauteile() {
   RegisterReglerBauteile();
   RegisterZahlenBauteile();
   RegisterSchreiberBauteile();
+  RegisterTabelleUhrBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
