@@ -209,33 +209,7 @@ void TFPGraf::Uebernimm(const TGrafDatei& d) {
   // Before any point: the clearing there must not erase what is loaded.
   Zeitbasis = int16_t(std::clamp<int32_t>(d.Zeitbasis, INT16_MIN, INT16_MAX));
   SetTimebase();
-  Graf->SetXEinheit(d.XEinheit);
-  Graf->SetYEinheit(d.YEinheit);
-  Graf->XLowerLimit = d.XLowerLimit;
-  Graf->XUpperLimit = d.XUpperLimit;
-  Graf->YLowerLimit = d.YLowerLimit;
-  Graf->YUpperLimit = d.YUpperLimit;
-  Graf->Headline = d.Headline;
-  Graf->SetRange(d.XMin, d.XMax, d.YMin, d.YMax);
-  Graf->Kommentarzeilen = d.Kommentarzeilen;
-  for (size_t i = 0; i < d.Kurven.size(); ++i) {
-    const TGrafDatei::Kurve& k = d.Kurven[i];
-    TKurve* kurve = Graf->Kurven[i];
-    kurve->Einheit = k.Einheit;
-    kurve->Name = k.Name;
-    kurve->Farbe = k.Farbe;
-    for (const TKurvenPunkt& p : k.Punkte) AddWerte(int(i), p.x, p.y);
-  }
-  for (const TGrafDatei::Kommentar& k : d.Kommentare) {
-    TKommentar* label = Graf->Raster->AddKommentar(0, 0);
-    label->SetCaption(k.Text);
-    label->LabelX = k.LabelX;
-    label->LabelY = k.LabelY;
-    label->PunktX = k.PunktX;
-    label->PunktY = k.PunktY;
-  }
-  // Places the labels and rebuilds the display lists.
-  Graf->UpdateRange();
+  d.ZeigeAuf(*Graf, [this](int kanal, const TKurvenPunkt& p) { AddWerte(kanal, p.x, p.y); });
 }
 
 bool TFPGraf::SaveToFile(const QString& name) {

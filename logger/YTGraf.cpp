@@ -252,33 +252,8 @@ bool TYTGraf::LoadFromFile(const QString& name) {
     Zeitbasis = d.Zeitbasis;
     if (OnTBLoad) OnTBLoad();
   }
-  Graf->SetXEinheit(d.XEinheit);
-  Graf->SetYEinheit(d.YEinheit);
   YEinheit = CutToShortString(d.YEinheit, 10);
-  Graf->XLowerLimit = d.XLowerLimit;
-  Graf->XUpperLimit = d.XUpperLimit;
-  Graf->YLowerLimit = d.YLowerLimit;
-  Graf->YUpperLimit = d.YUpperLimit;
-  Graf->Headline = d.Headline;
-  Graf->SetRange(d.XMin, d.XMax, d.YMin, d.YMax);
-  Graf->Kommentarzeilen = d.Kommentarzeilen;
-  for (size_t i = 0; i < d.Kurven.size(); ++i) {
-    const TGrafDatei::Kurve& k = d.Kurven[i];
-    TKurve* kurve = Graf->Kurven[i];
-    kurve->Einheit = k.Einheit;
-    kurve->Name = k.Name;
-    kurve->Farbe = k.Farbe;
-    for (const TKurvenPunkt& p : k.Punkte) AddWert(int(i), p.x, p.y);
-  }
-  for (const TGrafDatei::Kommentar& k : d.Kommentare) {
-    TKommentar* label = Graf->Raster->AddKommentar(0, 0);
-    label->SetCaption(k.Text);
-    label->LabelX = k.LabelX;
-    label->LabelY = k.LabelY;
-    label->PunktX = k.PunktX;
-    label->PunktY = k.PunktY;
-  }
-  Graf->UpdateRange();
+  d.ZeigeAuf(*Graf, [this](int kanal, const TKurvenPunkt& p) { AddWert(kanal, p.x, p.y); });
   return true;
 }
 
