@@ -467,7 +467,7 @@ void TModemRegisterWandler::getKonfigData() {
 
 void TModemRegisterWandler::setKonfigData() {
   if (auto* dlg = dynamic_cast<TCon8kDlg*>(Dialog)) {
-    Adresse = HexToWord(dlg->PortEdit->text());
+    Adresse = dlg->Adresse();
     PortsAktualisieren();
   }
   GetBelegung();
