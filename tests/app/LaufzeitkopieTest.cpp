@@ -207,7 +207,8 @@ class Laufzeitkopie : public Hauptfenster {
 
   void Compiliere(const QString& name) {
     dialogs.files.push_back(ziel.filePath(name));
-    form->CompilierenClick();
+    ASSERT_TRUE(form->Compilieren->isVisible());
+    form->Compilieren->trigger();
   }
 
   // A runtime main window started as the copy `name` in the target folder.
@@ -430,6 +431,12 @@ TEST_F(Laufzeitstart, TheCopyLoadsItsModuleReadsItsDevicesAndRunsUntilTheFrontPa
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(QFileInfo(logo->DateiName).absoluteFilePath(), QFileInfo(ziel.filePath("bild.bmp")).absoluteFilePath());
   EXPECT_EQ(logo->Bild.size(), QSize(8, 6));
+  TMakro* aussen = Alle<TMakro>(*form->HauptPlatine)[0];
+  TMakro* innen = Letztes<TMakro>(*aussen->Innenschaltung);
+  ASSERT_NE(innen, nullptr);
+  TBTSound* sound = Letztes<TBTSound>(*innen->Innenschaltung);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->Datei, "klang.wav");
 
   // ESC only ends the loop: the components stop when the front panel closes.
   EXPECT_EQ(TLaufzaehler::starts, 1);
