@@ -1,10 +1,9 @@
-#include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <algorithm>
 
 #include "BTHardware.h"
 #include "Cursors.h"
