@@ -108,6 +108,10 @@ bool TForm1::IsRuntimeName(const QString& programPath) {
   return name != QLatin1String("vektrona") && name != QLatin1String("vektrona.exe");
 }
 
+QString TForm1::ProgrammDatei() {
+  return ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
+}
+
 QString TForm1::ProgramTitle() const { return QStringLiteral("Vektrona 1.0"); }
 
 QToolButton* TForm1::MakeButton(QWidget* parent, const QString& glyph, int size) {
@@ -574,8 +578,7 @@ void TForm1::FormCreate() {
   LoadGlyphs();
   Sprache = GetSprache(ProgramFolder());
   SetSprache();
-  QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
-  Laufzeitmodus = IsRuntimeName(program);
+  Laufzeitmodus = IsRuntimeName(ProgrammDatei());
   if (Laufzeitmodus && QFileInfo::exists(QStringLiteral("ICON.ICO")))
     QApplication::setWindowIcon(QIcon(QStringLiteral("ICON.ICO")));
   else
@@ -682,7 +685,14 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::FormShow() {
   TFrontplatte* fp = FrontplatteWindow();
   BindeFrontplatte();
-  if (Laufzeitmodus) return;
+  if (Laufzeitmodus) {
+    // Out of sight before the window first appears; the editor is never seen.
+    AusserSicht();
+    // The run loop does not return before a stop: it runs from the event
+    // loop, not from inside the show, so that a close can end the program.
+    QTimer::singleShot(0, this, [this] { RuntimeStart(); });
+    return;
+  }
   BindeZoomTool();
   if (TSList* liste = SList()) liste->Aktualisieren = [this](QObject*) { SB_SListClick(); };
   N3->setVisible(true);

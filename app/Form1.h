@@ -30,6 +30,7 @@ class TBauteil;
 class TIOBauteil;
 class TMakro;
 class TDirectoryListBox;
+class TFP_Element;
 class TFileListBox;
 class TWriter;
 class TReader;
@@ -160,6 +161,25 @@ class TForm1 : public QMainWindow {
   void TreiberInstallieren();
   void TreiberEntfernen();
   static bool IsRuntimeName(const QString& programPath);
+  // The running program file (ProgramFile when a test set it).
+  static QString ProgrammDatei();
+
+  // The runtime copy (Form1Runtime.cpp).
+  void CompilierenClick();
+  // True when every file of the copy was written.
+  bool Compile(const QString& target);
+  // A target that may not be chosen: the program's own name, in any case.
+  static bool IsReservedName(const QString& target);
+  // The hardware components' sections, walking the sheets; `counter` is the
+  // running sheet number shared by the whole walk, 1 for the main sheet.
+  void SaveHardwareIni(TPlatine* sheet, TIniFile& ini, int& counter);
+  void LoadHardwareIni(TPlatine* sheet, TIniFile& ini, int& counter);
+  // False when one of the files could not be copied (the user was told).
+  bool CopySounds(TPlatine* sheet, const QString& folder);
+  bool CopyLogos(TDesign* surface, const QString& folder);
+  bool CopyDatei(const QString& source, const QString& target);
+  void RuntimeStart();
+  void RuntimeClose();
 
   // Services for the other parts of the program.
   void RedrawBauteil(TBauteil* item);
@@ -341,6 +361,8 @@ class TForm1 : public QMainWindow {
   void BuildMakroBrowser(QVBoxLayout* column);
   void MakroBrowserZeigen(bool zeigen);
   void FrontplatteEntfernt();
+  // Moves the window of a runtime copy out of every screen.
+  void AusserSicht();
   bool shown_ = false;
   TFrontplatte* gebundeneFrontplatte_ = nullptr;
   bool closeTimerEnabled_ = false;

@@ -66,9 +66,11 @@ bool TForm1::ReadHeader(TStream&, TReader& R) {
   // Only the format version counts; files of other editions open as well.
   uint8_t version = h[3];
   if (version > HeaderVersion) {
-    DialogHost().MessageBox(this, Tr(QStringLiteral("Falsches Dateiformat!"), QStringLiteral("File format mismatch!")),
-                            Tr(QStringLiteral("Schaltung öffnen"), QStringLiteral("Open circuit")),
-                            MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    // A runtime copy whose module cannot be read ends without a word.
+    if (!ModulModus)
+      DialogHost().MessageBox(this, Tr(QStringLiteral("Falsches Dateiformat!"), QStringLiteral("File format mismatch!")),
+                              Tr(QStringLiteral("Schaltung öffnen"), QStringLiteral("Open circuit")),
+                              MB_OK | MB_ICONERROR | MB_TASKMODAL);
     return false;
   }
   GeleseneVersion = version;
@@ -228,7 +230,8 @@ bool TForm1::LoadProjekt(const QString& fileName) {
       TMemoryStream stream;
       stream.LoadFromFile(path);
       TReader R(stream, 2000);
-      if (stream.Size() >= 2) {
+      // A module begins with its random numbers: an empty one is damaged.
+      if (stream.Size() >= 2 || ModulModus) {
         refused = !ReadHeader(stream, R);
         if (!refused) {
           HauptPlatine->OhneElemente = bibo;
@@ -268,7 +271,7 @@ bool TForm1::LoadProjekt(const QString& fileName) {
   if (ok) {
     AddHistory(path);
     FormsOnScreen();
-  } else if (!refused) {
+  } else if (!refused && !ModulModus) {
     ShowException(EStreamError(error));
   }
   return ok;
@@ -329,6 +332,7 @@ void TForm1::ConnectFileCommands() {
   connect(MakroSpeichern1, &QAction::triggered, this, [this] { MakroSpeichern1Click(); });
   connect(SaveBibo1, &QAction::triggered, this, [this] { SaveBibo1Click(); });
   connect(LoadBibo1, &QAction::triggered, this, [this] { LoadBibo1Click(); });
+  connect(Compilieren, &QAction::triggered, this, [this] { CompilierenClick(); });
   connect(ToolButtons[0], &QToolButton::clicked, this, [this] { DateiNeuBtnClick(); });
   connect(ToolButtons[1], &QToolButton::clicked, this, [this] { ffnen2Click(); });
   connect(ToolButtons[2], &QToolButton::clicked, this, [this] { Speichern1Click(); });
