@@ -18,6 +18,7 @@
 #include "Platine.h"
 #include "ProgramFolder.h"
 #include "Sprache.h"
+#include "Textdatei.h"
 
 // The runtime copy: the program under another name beside the project module,
 // the device settings and the files the project names; started, it shows
@@ -38,8 +39,8 @@ QString NurName(const QString& pfad) {
 // A file named by the project: as it stands (relative names from the current
 // folder, the project's), else by its bare name in the current folder.
 QString Quelle(const QString& name) {
-  if (QFileInfo(name).isFile() || !FileExistsNoCase(CurrentFolder(), NurName(name))) return name;
-  return FindFileNoCase(CurrentFolder(), NurName(name));
+  if (QFileInfo(name).isFile() || !FileExistsNoCase(AktuellerOrdner(), NurName(name))) return name;
+  return FindFileNoCase(AktuellerOrdner(), NurName(name));
 }
 
 void Hinweis(QWidget* parent, const QString& text) {
