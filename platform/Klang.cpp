@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QUrl>
+#include <memory>
 
 #ifdef VEKTRONA_MULTIMEDIA
 #include <QAudioDevice>
@@ -87,16 +88,33 @@ TKlang* SetKlang(TKlang* klang) {
   return vorher;
 }
 
-TKlang& SystemKlang() {
-#ifdef VEKTRONA_MULTIMEDIA
-  // Without a sound server Qt hears nothing; aplay still reaches ALSA.
-  static const bool mitQt = !QMediaDevices::audioOutputs().isEmpty();
-  if (mitQt) {
-    static TQtKlang klang;
-    return klang;
+namespace {
+// Picks the player at the first sound, so that a program that plays none
+// never asks for a sound server (and never prints its complaints).
+class TSystemKlang : public TKlang {
+ public:
+  void Spiele(const QString& datei) override { Spieler().Spiele(datei); }
+  void Stopp() override {
+    if (spieler_) spieler_->Stopp();
   }
+
+ private:
+  TKlang& Spieler() {
+    if (!spieler_) {
+#ifdef VEKTRONA_MULTIMEDIA
+      // Without a sound server Qt hears nothing; aplay still reaches ALSA.
+      if (!QMediaDevices::audioOutputs().isEmpty()) spieler_ = std::make_unique<TQtKlang>();
 #endif
-  static TAplayKlang klang;
+      if (!spieler_) spieler_ = std::make_unique<TAplayKlang>();
+    }
+    return *spieler_;
+  }
+  std::unique_ptr<TKlang> spieler_;
+};
+}  // namespace
+
+TKlang& SystemKlang() {
+  static TSystemKlang klang;
   return klang;
 }
 
