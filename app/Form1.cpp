@@ -44,6 +44,7 @@
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Messgeraete.h"
+#include "HIDDmm.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
 #include "Multiplexer.h"
@@ -526,6 +527,7 @@ void TForm1::RegisterBauteile() {
   RegisterComBauteile();
   RegisterPCPorts();
   RegisterMessgeraete();
+  RegisterHIDMultimeter();
 }
 
 TPlatine* TForm1::CreatePlatine() {
