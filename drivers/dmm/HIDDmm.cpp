@@ -124,6 +124,7 @@ void THID_DMM::SimStart() {
   THIDMultimeter& m = *messgeraet_;
   m.WerteLoeschen();
   m.Dekodiert = false;
+  m.StilleAbfragen = 0;
   m.Antwort.clear();
   m.Anfordern();
   // Without a device there is nothing to wait for.

@@ -139,6 +139,7 @@ void TMetexHID::Auswerten() {
     }
   }
   Dekodiert = true;
+  StilleAbfragen = 0;
 }
 
 void TMetexHID::Anfordern() {
@@ -152,6 +153,15 @@ void TMetexHID::Anfordern() {
 
 void TMetexHID::Empfangen() {
   if (!Handle) return;
+  ++StilleAbfragen;
+  Bericht();
+  if (StilleAbfragen < kStilleAbfragen) return;
+  StilleAbfragen = 0;
+  Dekodiert = false;
+  WerteLoeschen();
+}
+
+void TMetexHID::Bericht() {
   std::array<uint8_t, kBerichtLaenge> bericht{};
   const THidTransfer t = Handle->Lesen(bericht.data(), kBerichtLaenge, kLeseZeitMs);
   // A short report would shift every later byte of the reading; it is

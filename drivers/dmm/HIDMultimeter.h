@@ -44,6 +44,7 @@ class THIDMultimeter : public TPersistent {
   QStringList KanalNamen, KanalKurz;
   int KanalAnz = 0;
   bool Dekodiert = false;  // a reading was decoded since the start or the last failed request
+  int StilleAbfragen = 0;  // polls in a row without a decoded reading
 
  protected:
   QString anzeigeText_;
@@ -69,4 +70,12 @@ class TMetexHID : public THIDMultimeter {
   // How long a read waits for a report; a meter that sends nothing must
   // not stall the program, and the missed report is ignored like a failed read.
   static constexpr int kLeseZeitMs = 100;
+  // A meter that is switched off while its USB cable stays plugged in takes
+  // requests but sends nothing: after this many polls (2 s) without a
+  // reading it counts as failed, as the serial meters do.
+  static constexpr int kStilleAbfragen = 10;
+
+ private:
+  // Reads one report into the reading; a failed read is ignored.
+  void Bericht();
 };

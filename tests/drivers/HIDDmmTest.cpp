@@ -235,19 +235,40 @@ TEST_F(HidMeter, AFailedRequestClearsTheValuesAndRaisesTheErrorOutput) {
   }
 }
 
-TEST_F(HidMeter, AFailedReadIsIgnored) {
-  TSimHid& g = Meter();
-  THID_DMM d;
-  d.Waehlen(1);
-  d.SimStart();
-  const TLesung l = TLesung().Anzeige(1, 0x12, 0x34).Modus(1);
-  Antwortet(g, {l.Erster(), l.Zweiter()});
-  uhr.Weiter(400);
-  g.LeseFehler = EIO;
-  uhr.Weiter(2000);
-  EXPECT_EQ(d.GetMesswert(kERR), 0.0L);
-  EXPECT_NEAR(double(d.GetMesswert(kK1)), 12.34, 1e-12);
-  d.SimStop();
+TEST_F(HidMeter, AMeterThatGivesNoReadingKeepsItsValuesFor2sThenShowsTheError) {
+  enum Art { Lesefehler, Stumm, OhneEnde, Kurz };
+  for (Art art : {Lesefehler, Stumm, OhneEnde, Kurz}) {
+    TSimHidGeraete eigene;
+    TSimHid& g = eigene.Einstecken("/dev/hidraw0", kMeterV, kMeterP, "USB-Meter");
+    THID_DMM d;
+    d.Waehlen(1);
+    d.SimStart();
+    const TLesung l = TLesung().Anzeige(1, 0x12, 0x34).Modus(1);
+    Antwortet(g, {l.Erster(), l.Zweiter()});
+    uhr.Weiter(400);
+    ASSERT_EQ(d.GetMesswert(kERR), 0.0L) << art;
+    TBericht offen = l.Erster(), kurz = l.Zweiter();
+    kurz.resize(8);
+    if (art == Lesefehler) g.LeseFehler = EIO;
+    g.BeimSchreiben = [&](TSimHid& geraet, const std::vector<uint8_t>&) {
+      if (art == OhneEnde) geraet.Senden(offen);
+      if (art == Kurz) geraet.Senden(kurz);
+    };
+    uhr.Weiter(1800);
+    EXPECT_EQ(d.GetMesswert(kERR), 0.0L) << art << ": a missed report is only ignored";
+    EXPECT_NEAR(double(d.GetMesswert(kK1)), 12.34, 1e-12) << art;
+    uhr.Weiter(200);
+    EXPECT_EQ(d.GetMesswert(kERR), 5.0L) << art << ": 2 s without a reading";
+    EXPECT_EQ(d.GetMesswert(kK1), 0.0L) << art;
+    g.LeseFehler = 0;
+    // Half a reading may still wait in the collected bytes: the first whole
+    // reading can be lost while the reports fall into step again.
+    Antwortet(g, {l.Erster(), l.Zweiter(), l.Erster(), l.Zweiter()});
+    uhr.Weiter(800);
+    EXPECT_EQ(d.GetMesswert(kERR), 0.0L) << art << ": back when readings come again";
+    EXPECT_NEAR(double(d.GetMesswert(kK1)), 12.34, 1e-12) << art;
+    d.SimStop();
+  }
 }
 
 TEST_F(HidMeter, WithoutADeviceTheRunStartsAtOnceAndShowsTheError) {
