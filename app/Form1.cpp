@@ -41,17 +41,21 @@
 #include "HidLibrary.h"
 #include "Hilfe.h"
 #include "InfoDlg.h"
+#include "KolterUSB.h"
+#include "Karten.h"
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Messgeraete.h"
 #include "HIDDmm.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
+#include "ModemWandler.h"
 #include "Multiplexer.h"
 #include "PCPorts.h"
 #include "PerformanceCounter.h"
 #include "Platine.h"
 #include "PortDriver.h"
+#include "PortZugriff.h"
 #include "ProgramFolder.h"
 #include "Rechner.h"
 #include "Register.h"
@@ -62,10 +66,14 @@
 #include "SchreiberBauteile.h"
 #include "ScrollBoxEx.h"
 #include "Speicher.h"
+#include "SensorSeriell.h"
 #include "SerialPortTable.h"
+#include "SerielleGeraete.h"
 #include "Sprachen.h"
 #include "Sprache.h"
+#include "TabelleUhrBauteile.h"
 #include "Text.h"
+#include "VModul.h"
 #include "Zaehler.h"
 #include "ZahlenBauteile.h"
 #include "Zeitgeber.h"
@@ -509,6 +517,7 @@ void TForm1::RegisterBauteile() {
   RegisterReglerBauteile();
   RegisterZahlenBauteile();
   RegisterSchreiberBauteile();
+  RegisterTabelleUhrBauteile();
   RegisterFlipFlops();
   RegisterZaehler();
   RegisterRegister();
@@ -528,6 +537,13 @@ void TForm1::RegisterBauteile() {
   RegisterPCPorts();
   RegisterMessgeraete();
   RegisterHIDMultimeter();
+  RegisterVModule();
+  RegisterKolterUSB();
+  RegisterSensoren();
+  RegisterSerielleGeraete();
+  RegisterModemWandler();
+  RegisterPortZugriffe();
+  RegisterKarten();
 }
 
 TPlatine* TForm1::CreatePlatine() {

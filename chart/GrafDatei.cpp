@@ -19,6 +19,36 @@ QString GrafZahl(double v) {
   return s.startsWith('-') ? s : QStringLiteral(" ") + s;
 }
 
+void TGrafDatei::ZeigeAuf(TGraf& g, const std::function<void(int, const TKurvenPunkt&)>& punkt) const {
+  g.SetXEinheit(XEinheit);
+  g.SetYEinheit(YEinheit);
+  g.XLowerLimit = XLowerLimit;
+  g.XUpperLimit = XUpperLimit;
+  g.YLowerLimit = YLowerLimit;
+  g.YUpperLimit = YUpperLimit;
+  g.Headline = Headline;
+  g.SetRange(XMin, XMax, YMin, YMax);
+  g.Kommentarzeilen = Kommentarzeilen;
+  for (size_t i = 0; i < Kurven.size() && i < g.Kurven.size(); ++i) {
+    const Kurve& k = Kurven[i];
+    TKurve* kurve = g.Kurven[i];
+    kurve->Einheit = k.Einheit;
+    kurve->Name = k.Name;
+    kurve->Farbe = k.Farbe;
+    for (const TKurvenPunkt& p : k.Punkte) punkt(int(i), p);
+  }
+  for (const Kommentar& k : Kommentare) {
+    TKommentar* label = g.Raster->AddKommentar(0, 0);
+    label->SetCaption(k.Text);
+    label->LabelX = k.LabelX;
+    label->LabelY = k.LabelY;
+    label->PunktX = k.PunktX;
+    label->PunktY = k.PunktY;
+  }
+  // Places the labels and rebuilds the display lists.
+  g.UpdateRange();
+}
+
 TGrafDatei TGrafDatei::VonGraf(const TGraf& g) {
   TGrafDatei d;
   d.XEinheit = g.XEinheit->Caption();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "KurvenPunkt.h"
@@ -35,6 +36,10 @@ struct TGrafDatei {
   // Everything the chart shows: texts, view, limits, curves without their
   // points (the owner keeps those), annotations.
   static TGrafDatei VonGraf(const TGraf& graf);
+  // Shows the file on the chart: texts, limits, view, comment lines, curve
+  // texts and colours, annotations; each point goes to `punkt` (the owner
+  // keeps the points). The caller checks that the chart has the curves.
+  void ZeigeAuf(TGraf& graf, const std::function<void(int kanal, const TKurvenPunkt& p)>& punkt) const;
 
   // The file's text: one value per line, lines ended by CR LF, the system's code page.
   QByteArray Text() const;

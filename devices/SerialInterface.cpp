@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "CLabDlg.h"
+#include "Filer.h"
 #include "IniFile.h"
 #include "SerialPortTable.h"
 #include "Sprache.h"
@@ -124,4 +125,15 @@ void TSerialInterface::SaveToIni(TIniFile& ini, const QString& section) {
 
 void TSerialInterface::LoadFromIni(TIniFile& ini, const QString& section) {
   SetComIndex(ini.ReadInteger(section, QStringLiteral("COM"), 0));
+}
+
+void ComByteSchreiben(TWriter& w, int16_t index) {
+  const uint8_t b = uint8_t(index);
+  w.Write(&b, 1);
+}
+
+void ComByteLesen(TReader& r, TSerialInterface& io) {
+  uint8_t b = 0;
+  r.Read(&b, 1);
+  io.SetComIndex(b);
 }

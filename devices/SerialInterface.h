@@ -56,3 +56,10 @@ class TSerialInterface : public TIOInterface {
   void SaveToIni(TIniFile& ini, const QString& section) override;
   void LoadFromIni(TIniFile& ini, const QString& section) override;
 };
+
+class TReader;
+class TWriter;
+// The COM index as the one raw byte that many drivers write after their record.
+void ComByteSchreiben(TWriter& w, int16_t index);
+// Reads it and selects the port; an index beyond the table is ignored.
+void ComByteLesen(TReader& r, TSerialInterface& io);

@@ -12,6 +12,7 @@
 #include "Graf.h"
 #include "GrafDatei.h"
 #include "GrafLabel.h"
+#include "KanalListen.h"
 #include "Kommentar.h"
 #include "Kurve.h"
 #include "PaintBox.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr int kMaxGroesse = 4096;
 
 constexpr double kZeitbasen[TFPGraf::ZeitbasisAnz] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 60, 120, 300, 600, 1200, 1800};
-
-// Rounds half to even as the run time does; far-away values stay far away.
-long long RundeIndex(double v) {
-  if (std::isnan(v)) return 0;
-  return (long long)std::nearbyint(std::clamp(v, -1e18, 1e18));
-}
 
 TFileDialogRequest GrafDialog() {
   TFileDialogRequest r;
@@ -152,19 +147,7 @@ void TFPGraf::Clear() {
   Graf->NeuZeichnen();
 }
 
-void TFPGraf::ScrollToEnd() {
-  Graf->Auslegen();
-  size_t n = 0;
-  for (const auto& liste : Kanaele) n = std::max(n, liste.size());
-  const double T = Zeitschritt, W = Graf->Raster->width();
-  Graf->SetRange(double(n) * T - W * T, double(n) * T - T, Graf->Raster->ymin, Graf->Raster->ymax);
-  if (n >= 2) {
-    Graf->SoftScroll();
-  } else {
-    Graf->PlotPanel->update();
-    Graf->XAchsenPanel->update();
-  }
-}
+void TFPGraf::ScrollToEnd() { ScrolleZumEnde(*Graf, Kanaele, Zeitschritt); }
 
 void TFPGraf::SetRunning(bool on) {
   Recording = on;
@@ -191,51 +174,9 @@ void TFPGraf::SetInterval(double sekunden) {
 
 void TFPGraf::ZoomChanged() { UpdateKurven(); }
 
-void TFPGraf::UpdateKurven() {
-  const double T = Zeitschritt;
-  const int W = Graf->Raster->width();
-  const double x0 = Graf->Raster->xmin, x1 = Graf->Raster->xmax;
-  for (size_t i = 0; i < Kanaele.size() && i < Graf->Kurven.size(); ++i) {
-    auto& punkte = Kanaele[i];
-    if (punkte.size() < 2) continue;
-    std::vector<TKurvenPunkt*>& liste = Graf->Kurven[i]->Punkte;
-    liste.clear();
-    // A time step or a width that maps no point to a column draws nothing.
-    if (!(T > 0) || !std::isfinite(T) || W < 1) continue;
-    const long long anzahl = (long long)punkte.size();
-    const long long first = std::max(RundeIndex(x0 / T), 0LL);
-    const long long last = std::min(RundeIndex(x1 / T), anzahl - 1);
-    if (first >= last) continue;
-    const double c = std::max(((x1 - x0) / T) / W, 1.0);
-    liste.push_back(&punkte[size_t(first > 0 ? first - 1 : 0)]);
-    long long index = first;
-    for (long long k = 1;; ++k) {
-      index = first + RundeIndex(double(k) * c);
-      if (index > last) break;
-      liste.push_back(&punkte[size_t(index)]);
-    }
-    // One point beyond the view, so that the line leaves the plot at its edge.
-    if (index <= anzahl - 1) liste.push_back(&punkte[size_t(index)]);
-  }
-}
+void TFPGraf::UpdateKurven() { DuenneKurven(*Graf, Kanaele, Zeitschritt); }
 
-void TFPGraf::ZoomAll() {
-  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-  for (const auto& liste : Kanaele)
-    for (const TKurvenPunkt& p : liste) {
-      if (p.x < x0) x0 = p.x;
-      if (p.x > x1) x1 = p.x;
-      if (p.y < y0) y0 = p.y;
-      if (p.y > y1) y1 = p.y;
-    }
-  if (y0 == y1) {
-    y0 -= 100000;
-    y1 += 100000;
-  }
-  // Without points the start values are refused as too wide.
-  Graf->SetRange(x0, x1, y0, y1);
-  Graf->NeuZeichnen();
-}
+void TFPGraf::ZoomAll() { ZoomAlles(*Graf, Kanaele); }
 
 void TFPGraf::Meldung(const QString& text) {
   DialogHost().MessageBox(this, text, QStringLiteral("Vektrona"), MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -268,33 +209,7 @@ void TFPGraf::Uebernimm(const TGrafDatei& d) {
   // Before any point: the clearing there must not erase what is loaded.
   Zeitbasis = int16_t(std::clamp<int32_t>(d.Zeitbasis, INT16_MIN, INT16_MAX));
   SetTimebase();
-  Graf->SetXEinheit(d.XEinheit);
-  Graf->SetYEinheit(d.YEinheit);
-  Graf->XLowerLimit = d.XLowerLimit;
-  Graf->XUpperLimit = d.XUpperLimit;
-  Graf->YLowerLimit = d.YLowerLimit;
-  Graf->YUpperLimit = d.YUpperLimit;
-  Graf->Headline = d.Headline;
-  Graf->SetRange(d.XMin, d.XMax, d.YMin, d.YMax);
-  Graf->Kommentarzeilen = d.Kommentarzeilen;
-  for (size_t i = 0; i < d.Kurven.size(); ++i) {
-    const TGrafDatei::Kurve& k = d.Kurven[i];
-    TKurve* kurve = Graf->Kurven[i];
-    kurve->Einheit = k.Einheit;
-    kurve->Name = k.Name;
-    kurve->Farbe = k.Farbe;
-    for (const TKurvenPunkt& p : k.Punkte) AddWerte(int(i), p.x, p.y);
-  }
-  for (const TGrafDatei::Kommentar& k : d.Kommentare) {
-    TKommentar* label = Graf->Raster->AddKommentar(0, 0);
-    label->SetCaption(k.Text);
-    label->LabelX = k.LabelX;
-    label->LabelY = k.LabelY;
-    label->PunktX = k.PunktX;
-    label->PunktY = k.PunktY;
-  }
-  // Places the labels and rebuilds the display lists.
-  Graf->UpdateRange();
+  d.ZeigeAuf(*Graf, [this](int kanal, const TKurvenPunkt& p) { AddWerte(kanal, p.x, p.y); });
 }
 
 bool TFPGraf::SaveToFile(const QString& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FP_Element.h"
+#include "KanalListen.h"
 #include "KurvenPunkt.h"
 
 class QAction;
@@ -28,7 +29,7 @@ class TFPGraf : public TFP_Element {
   ~TFPGraf() override;
 
   // The channel lists own their points; the curves' display lists point into them.
-  std::array<std::deque<TKurvenPunkt>, KanalAnz> Kanaele;
+  TKanalListen Kanaele;
   double ymin = -10, ymax = 10;  // the configured y range
   QString YEinheit = QStringLiteral("mV");  // at most 10 characters
   int16_t Zeitbasis = 0;  // index into the time bases

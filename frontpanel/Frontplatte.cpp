@@ -14,8 +14,8 @@
 #include "Counter.h"
 #include "Design.h"
 #include "FPGraf.h"
-#include "FPXY.h"
 #include "FPMakro.h"
+#include "FPXY.h"
 #include "Flaeche.h"
 #include "HexZiffer.h"
 #include "HintBox.h"
@@ -26,14 +26,17 @@
 #include "NumDisplay.h"
 #include "NumEingabe.h"
 #include "PLED.h"
-#include "Rahmen.h"
 #include "Poti.h"
+#include "Rahmen.h"
 #include "Schalter.h"
+#include "SchaltUhr.h"
 #include "Seg7.h"
 #include "Slider.h"
 #include "Sizer.h"
 #include "Skale.h"
 #include "Sprache.h"
+#include "StopUhr.h"
+#include "Tabelle.h"
 
 namespace {
 TFrontplatte* g_frontplatte = nullptr;
@@ -67,6 +70,9 @@ void RegisterElementKlassen() {
   RegisterClass<TFlaeche>();
   RegisterClass<TSkale>();
   RegisterClass<TFPMakro>();
+  RegisterClass<TTabelle>();
+  RegisterClass<TStopUhr>();
+  RegisterClass<TSchaltUhr>();
 }
 
 TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {

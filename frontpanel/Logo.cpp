@@ -10,6 +10,7 @@
 #include "RohFelder.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Textdatei.h"
 
 namespace {
 // The name after the last folder separator, Windows' or ours.
@@ -78,7 +79,7 @@ void TLogo::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   if (!QFileInfo(pfad).isFile()) {
     // A project moved with its pictures finds them in its own folder.
     const QString name = NurName(gespeichert);
-    const QString ordner = CurrentFolder();
+    const QString ordner = AktuellerOrdner();
     if (name.isEmpty() || !FileExistsNoCase(ordner, name))
       throw EFileError(Tr(QStringLiteral("Die Datei %1 wurde nicht gefunden."),
                           QStringLiteral("Cannot open file %1."))

@@ -51,5 +51,3 @@ QString SettingsFolder() {
   if (base.isEmpty()) base = QDir::homePath() + "/.config";
   return WithSlash(base) + "vektrona/";
 }
-
-QString CurrentFolder() { return WithSlash(QDir::currentPath()); }

@@ -15,5 +15,3 @@ QString WithSlash(const QString& folder);
 
 // The folder of the user's settings files ($XDG_CONFIG_HOME/vektrona/).
 QString SettingsFolder();
-// The current folder, with a trailing "/"; the project reader makes it the project's folder.
-QString CurrentFolder();

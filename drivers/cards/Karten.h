@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the components of the port-mapped cards by class name.
+void RegisterKarten();

@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QFont>
+
+#include "HidGeraete.h"
+#include "KonfigDlg.h"
+#include "SerialPort.h"
+#include "Unit1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  SetComGeraete(&SystemComGeraete());
+  SetHidGeraete(&SystemHidGeraete());
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  Tarvilog::TForm1 form;
+  Tarvilog::TKonfig_Dlg konfig(&form);
+  Tarvilog::SetKonfig_Dlg(&konfig);
+  form.show();
+  return app.exec();
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "DMMDlg.h"
+#include "DMMInterface.h"
+#include "IniFile.h"
+#include "KonfigDlg.h"
+#include "ProgramFolder.h"
+#include "ScriptedDialogHost.h"
+#include "SerialPortSim.h"
+#include "SimUhr.h"
+#include "Sprache.h"
+#include "Unit1.h"
+#include "YTGraf.h"
+
+using Tarvilog::TForm1;
+
+namespace {
+struct Logger : testing::Test {
+  void SetUp() override { SetProgramFolder(program.path()); }
+  void TearDown() override {
+    form.reset();
+    SetProgramFolder(QString());
+    Sprache = 0;
+  }
+  void Start() { form = std::make_unique<TForm1>(); }
+  void Neustart() {
+    form.reset();
+    Start();
+  }
+  TDMMInterface& Meter() { return dynamic_cast<TDMMInterface&>(*form->Graf->Device); }
+  QString Setup() const { return program.filePath("setup.ini"); }
+
+  QTemporaryDir program;
+  TSimUhr uhr;
+  TSimComGeraete com;
+  ScriptedDialogHost dialogs;
+  std::unique_ptr<TForm1> form;
+};
+}  // namespace
+
+TEST_F(Logger, FirstStartUsesAPortlessMeterAndKeepsTheSetup) {
+  Start();
+  EXPECT_EQ(form->DMM_Label->text(), "M 4660");
+  EXPECT_EQ(form->COM_Label->text(), "kein...");
+  EXPECT_FALSE(form->USB);
+  Meter().SetComIndex(3);
+  Meter().Name = "ME-32";
+  Meter().SetModellTyp(Meter().GetModellTyp("ME-32"));
+  Neustart();
+  ASSERT_TRUE(QFile::exists(Setup()));
+  EXPECT_EQ(form->DMM_Label->text(), "ME-32");
+  EXPECT_EQ(form->COM_Label->text(), "COM3");
+  EXPECT_EQ(Meter().ComIndex, 3);
+}
+
+TEST_F(Logger, AnUnreadableSetupGivesTheDefaults) {
+  QFile f(Setup());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\x09\x05garbage");
+  f.close();
+  Start();
+  EXPECT_EQ(form->DMM_Label->text(), "M 4660");
+  EXPECT_EQ(form->COM_Label->text(), "kein...");
+}
+
+TEST_F(Logger, EnglishTexts) {
+  TIniFile(program.filePath("SPRACHE.INI")).WriteInteger("Sprache", "Sprache", 1);
+  Start();
+  EXPECT_EQ(form->windowTitle(), "Tarvilog (32-bit version)");
+  EXPECT_EQ(form->COM_Label->text(), "None");
+  EXPECT_EQ(form->SetupKnopf->text(), "&Setup");
+  EXPECT_EQ(form->P_TBDisplay->text(), "0.1 sec");
+  EXPECT_TRUE(form->Label3->text().isEmpty());
+  Tarvilog::TKonfig_Dlg dlg;
+  EXPECT_EQ(dlg.RB_USB->text(), "USB-Multimeter");
+}
+
+TEST_F(Logger, ReadingsShowWithTheOhmSign) {
+  Start();
+  struct Fall {
+    QString ein, aus;
+  } faelle[] = {
+      {QStringLiteral("12.34 k") + QChar(0xEA) + "x", "12.34 kOhm"},
+      {QStringLiteral("12.3 k") + QChar(0xEA) + "x", QStringLiteral("12.3 k") + QChar(0xEA) + "x"},  // 8 characters
+      {"DC  1.234 V", "DC  1.234 V"},
+  };
+  for (const auto& f : faelle) {
+    form->ShowMesswert(f.ein);
+    EXPECT_EQ(form->P_AktMesswert->text(), f.aus);
+  }
+  Meter().Messgeraet()->SetAnzeigeText(QStringLiteral("0.567 M") + QChar(0xEA) + " ");
+  form->Timer1Timer();
+  EXPECT_EQ(form->P_AktMesswert->text(), "0.567 MOhm");
+}
+
+TEST_F(Logger, TheListKeepsTheNewestReadingsUpToItsLimit) {
+  Start();
+  form->ZeilenLimit = 9;
+  for (int i = 1; i <= 10; ++i) form->ShowMesswert(QString::number(i));
+  const QStringList zeilen = form->Messwert_Tabelle->toPlainText().split('\n');
+  ASSERT_EQ(zeilen.size(), 9);
+  EXPECT_EQ(zeilen.front(), "10");
+  EXPECT_EQ(zeilen.back(), "2");
+}
+
+TEST_F(Logger, TimeBaseButtonsStopAtTheEnds) {
+  Start();
+  form->SB_TBDown->click();
+  EXPECT_EQ(form->Graf->Zeitbasis, 0);
+  EXPECT_EQ(form->P_TBDisplay->text(), "0.1 sek");
+  for (int i = 0; i < 9; ++i) form->SB_TBUp->click();
+  EXPECT_EQ(form->Graf->Zeitbasis, 7);
+  EXPECT_EQ(form->P_TBDisplay->text(), "30 sek");
+  EXPECT_DOUBLE_EQ(form->Graf->Interval, 30);
+  form->SB_TBDown->click();
+  EXPECT_DOUBLE_EQ(form->Graf->Interval, 10);
+}
+
+TEST_F(Logger, FileButtonsAreLockedWhileRecording) {
+  Start();
+  form->SB_Start->click();
+  EXPECT_TRUE(form->Graf->Recording);
+  for (QToolButton* b : {form->SB_ZoomAll, form->SB_Print, form->SB_Clipboard, form->SB_Save, form->SB_Load})
+    EXPECT_FALSE(b->isEnabled());
+  for (int i = 0; i < 16000; ++i) form->Graf->AddWert(0, i * 0.1, 1);
+  EXPECT_FALSE(form->Graf->Recording);
+  for (QToolButton* b : {form->SB_ZoomAll, form->SB_Print, form->SB_Clipboard, form->SB_Save, form->SB_Load})
+    EXPECT_TRUE(b->isEnabled());
+  EXPECT_TRUE(form->SB_Stop->isChecked());
+}
+
+TEST_F(Logger, SetupWithTheSameKindKeepsTheDeviceAndOpensItsSettings) {
+  Start();
+  TIOInterface* vorher = form->Graf->Device.get();
+  dialogs.dialogs.push_back([](QDialog& d) {
+    auto& k = dynamic_cast<Tarvilog::TKonfig_Dlg&>(d);
+    EXPECT_TRUE(k.RB_COM->isChecked());
+    return mrCancel;  // the radio buttons decide, however it is closed
+  });
+  dialogs.dialogs.push_back([](QDialog& d) {
+    auto& dlg = dynamic_cast<TDMMDlg&>(d);
+    dlg.ComListe->setCurrentIndex(2);
+    return mrOk;
+  });
+  form->SetupKnopfClick();
+  EXPECT_EQ(form->Graf->Device.get(), vorher);
+  EXPECT_EQ(form->COM_Label->text(), "COM2");
+  EXPECT_TRUE(dialogs.dialogs.empty());
+}
+
+TEST_F(Logger, TheRecorderSamplesTheMetersFirstReading) {
+  Start();
+  form->Graf->Start();
+  form->Graf->TimerTick();
+  ASSERT_EQ(form->Graf->Kanaele[0].size(), 1u);
+  EXPECT_DOUBLE_EQ(form->Graf->Kanaele[0][0].y, double(form->Graf->Device->GetMesswert(0)));
+}
