@@ -115,7 +115,7 @@ bool TMetexHID::BitGesetzt(int n) const {
 }
 
 void TMetexHID::Auswerten() {
-  if (Antwort.size() <= 17) return;
+  if (Antwort.size() <= 17 || Werte.size() < 4) return;
   auto byte = [&](int n) { return uint8_t(Antwort[n - 1]); };
   const uint8_t modus = byte(kModusByte);
   for (int d = 0; d < 3; ++d) {
