@@ -46,6 +46,7 @@
 #include "Label_Dlg.h"
 #include "LPTGeraete.h"
 #include "Messgeraete.h"
+#include "HIDDmm.h"
 #include "Makro.h"
 #include "MesswertRecorder.h"
 #include "ModemWandler.h"
@@ -539,6 +540,7 @@ void TForm1::RegisterBauteile() {
   RegisterComBauteile();
   RegisterPCPorts();
   RegisterMessgeraete();
+  RegisterHIDMultimeter();
   RegisterVModule();
   RegisterKolterUSB();
   RegisterSensoren();

@@ -21,6 +21,7 @@
 #include "DialogHost.h"
 #include "Filer.h"
 #include "Graf.h"
+#include "HIDDmm.h"
 #include "HidLibrary.h"
 #include "KonfigDlg.h"
 #include "ProgramFolder.h"
@@ -264,6 +265,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   SB_Fliessend->setChecked(true);
   setupApi_ = LoadSetupApi();
   if (setupApi_) hid_ = LoadHid();
+  // The USB meter is made by its class name.
+  RegisterHIDMultimeter();
   LoadSetup();
   Graf->OnTBLoad = [this] { GrafTBLoad(); };
   Timer1->start();
@@ -368,6 +371,8 @@ void TForm1::GrafTBLoad() {
 
 QString TForm1::AnzeigeText(TIOInterface& device) {
   if (device.Ports.empty()) return QString();
+  if (auto* usb = dynamic_cast<THIDDMMInPort*>(device.Ports.front().get()))
+    return usb->Messgeraet ? usb->Messgeraet->AnzeigeText() : QString();
   auto* port = dynamic_cast<TDMMInPort*>(device.Ports.front().get());
   return port && port->Messgeraet ? port->Messgeraet->AnzeigeText() : QString();
 }

@@ -8,27 +8,9 @@ double TMultimeter::GetKanalWert(int n) {
   return Wert(n - 1);
 }
 
-long double TMultimeter::GetFaktor(const QString& einheit) {
-  if (einheit.isEmpty() || einheit == QLatin1String("psi")) return 1.0L;
-  switch (einheit[0].unicode()) {
-    case 'G': return 1e9L;
-    case 'M': return 1e6L;
-    case 'K':
-    case 'k': return 1e3L;
-    case 'm': return 1e-3L;
-    case 'u': return 1e-6L;
-    case 'n': return 1e-9L;
-    case 'p': return 1e-12L;
-    default: return 1.0L;
-  }
-}
+long double TMultimeter::GetFaktor(const QString& einheit) { return EinheitFaktor(einheit); }
 
-QString TMultimeter::Trimmen(const QString& text) {
-  int a = 0, e = int(text.size());
-  while (a < e && text[a] <= QChar(' ')) ++a;
-  while (e > a && text[e - 1] <= QChar(' ')) --e;
-  return text.mid(a, e - a);
-}
+QString TMultimeter::Trimmen(const QString& text) { return TextTrimmen(text); }
 
 void TMultimeter::SetKanalAnz(int n) {
   KanaeleLoeschen();
@@ -82,6 +64,28 @@ void TMultimeter::SetWert(int k, double wert) {
 double TMultimeter::Wert(int k) const {
   std::lock_guard l(WerteLock);
   return k >= 0 && size_t(k) < werte_.size() ? werte_[size_t(k)] : 0.0;
+}
+
+long double EinheitFaktor(const QString& einheit) {
+  if (einheit.isEmpty() || einheit == QLatin1String("psi")) return 1.0L;
+  switch (einheit[0].unicode()) {
+    case 'G': return 1e9L;
+    case 'M': return 1e6L;
+    case 'K':
+    case 'k': return 1e3L;
+    case 'm': return 1e-3L;
+    case 'u': return 1e-6L;
+    case 'n': return 1e-9L;
+    case 'p': return 1e-12L;
+    default: return 1.0L;
+  }
+}
+
+QString TextTrimmen(const QString& text) {
+  int a = 0, e = int(text.size());
+  while (a < e && text[a] <= QChar(' ')) ++a;
+  while (e > a && text[e - 1] <= QChar(' ')) --e;
+  return text.mid(a, e - a);
 }
 
 double ZahlLesen(const QString& text) {

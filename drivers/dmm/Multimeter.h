@@ -57,6 +57,10 @@ class TMultimeter : public TPersistent {
 // The number at the beginning of a text, written with "."; what can be read
 // of it when more follows, 0 when nothing can be read.
 double ZahlLesen(const QString& text);
+// What GetFaktor and Trimmen of the instruments give; the USB meter's
+// protocol base, a class of its own, shares them.
+long double EinheitFaktor(const QString& einheit);
+QString TextTrimmen(const QString& text);
 
 // An instrument on a serial port of its own: it sends a request, collects
 // the answer for a frame time after its first character, parses it and asks
