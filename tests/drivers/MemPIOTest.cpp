@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -337,4 +338,22 @@ TEST_F(MemPIO, TheDialogIsThe8255DialogWithTheDeviceNumber) {
     EXPECT_EQ(std::vector<A>(p.end() - 4, p.end()), (std::vector<A>{Int(5, ok ? 0 : 1), Int(6, 0), Int(7, 1), Int(8, 0)}))
         << "the device follows the kept directions";
   }
+}
+
+TEST_F(MemPIO, EnglishTextsAndTheMainWindowAsOwner) {
+  QMainWindow fenster;
+  Sprache = 1;
+  Neu();
+  EXPECT_EQ(ax().Besitzer, &fenster);
+  EXPECT_EQ(io().Ports[0]->Name, "meM-PIO Port A as output");
+  EXPECT_EQ(io().Ports[2]->Name, "meM-PIO Port C as output (Bit 0..3)");
+  ScriptedDialogHost host;
+  QString gruppe;
+  host.dialogs.push_back([&](QDialog& d) {
+    gruppe = static_cast<TDlg8255&>(d).FeldTitel->title();
+    return int(mrCancel);
+  });
+  bauteil->Eigenschaften();
+  Sprache = 0;
+  EXPECT_EQ(gruppe, "Device-ID [HEX]");
 }
