@@ -22,6 +22,7 @@
 
 #include "Analog.h"
 #include "Arithmetik.h"
+#include "BTMemPIO.h"
 #include "BTPin.h"
 #include "Bibo.h"
 #include "ClassRegistry.h"
@@ -548,6 +549,7 @@ void TForm1::RegisterBauteile() {
   RegisterModemWandler();
   RegisterPortZugriffe();
   RegisterKarten();
+  RegisterMemPIO();
 }
 
 TPlatine* TForm1::CreatePlatine() {

@@ -1,0 +1,23 @@
+#include "AxControl.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+std::unique_ptr<TAxControl> TAxFactory::Create(const QString&, QWidget*) { return nullptr; }
+
+namespace {
+TAxFactory* g_fabrik = nullptr;
+}
+
+TAxFactory& AxFactory() {
+  static TAxFactory keine;
+  return g_fabrik ? *g_fabrik : keine;
+}
+
+void SetAxFactory(TAxFactory* fabrik) { g_fabrik = fabrik; }
+
+QWidget* AxOwner() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w)) return w;
+  return QApplication::activeWindow();
+}
