@@ -11,30 +11,12 @@
 #include "Stream.h"
 
 namespace {
-struct AnalyserBindung : Hauptfenster {
-  void SetUp() override {
-    Hauptfenster::SetUp();
-    Start();
-    form->show();
-  }
-  TBT_Analyser* Place() {
-    TMemoryStream s;
-    TWriter w(s);
-    TBT_Analyser proto;
-    w.WriteInteger(1);
-    w.WriteString(QStringLiteral("TBT_Analyser"));
-    proto.SaveToStream(s, w);
-    w.WriteBoolean(false);
-    form->HauptPlatine->Einfuegen(s, 2);
-    form->HauptPlatine->EndDrag(Qt::LeftButton);
-    return dynamic_cast<TBT_Analyser*>(form->HauptPlatine->Bauteile.back());
-  }
-};
+struct AnalyserBindung : GezeigtesHauptfenster {};
 }  // namespace
 
 TEST_F(AnalyserBindung, EachPlacedAnalyserHasItsWindowUntilDeleted) {
-  TBT_Analyser* a = Place();
-  TBT_Analyser* b = Place();
+  TBT_Analyser* a = Place<TBT_Analyser>();
+  TBT_Analyser* b = Place<TBT_Analyser>();
   ASSERT_TRUE(a && b && a->Fenster && b->Fenster);
   EXPECT_NE(a->Fenster, b->Fenster);
   EXPECT_EQ(a->Fenster->windowTitle(), "8-Kanal-Analyser [1]");
@@ -50,7 +32,7 @@ TEST_F(AnalyserBindung, EachPlacedAnalyserHasItsWindowUntilDeleted) {
 }
 
 TEST_F(AnalyserBindung, TheWindowSettingsTravelWithTheProject) {
-  TBT_Analyser* a = Place();
+  TBT_Analyser* a = Place<TBT_Analyser>();
   a->Fenster->Labels[3]->setText("Strobe");
   a->Fenster->CB_Systemtakt->setCurrentIndex(4);
   const QString datei = program.path() + "/analyser.prj";

@@ -6,11 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Filer.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "Platine.h"
 #include "ProgramFolder.h"
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
+#include "Stream.h"
 
 // The main window with its front panel, in a program folder and a settings
 // folder of its own; the palette's first category is an empty file. Each test
@@ -41,8 +44,40 @@ class Hauptfenster : public testing::Test {
     form.reset();
   }
 
+  // Places a component as the palette does: its record without element data.
+  template <class T>
+  T* Place() {
+    TMemoryStream s;
+    TWriter w(s);
+    T proto;
+    w.WriteInteger(1);
+    w.WriteString(QString::fromLatin1(proto.ClassName()));
+    proto.SaveToStream(s, w);
+    w.WriteBoolean(false);
+    form->HauptPlatine->Einfuegen(s, 2);
+    form->HauptPlatine->EndDrag(Qt::LeftButton);
+    return Last<T>();
+  }
+  // The component of that class placed last on the main sheet.
+  template <class T>
+  T* Last() const {
+    for (auto it = form->HauptPlatine->Bauteile.rbegin(); it != form->HauptPlatine->Bauteile.rend(); ++it)
+      if (auto* b = dynamic_cast<T*>(*it)) return b;
+    return nullptr;
+  }
+
   QTemporaryDir program, config;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;
+};
+
+// The main window started and shown, with its front panel.
+class GezeigtesHauptfenster : public Hauptfenster {
+ protected:
+  void SetUp() override {
+    Hauptfenster::SetUp();
+    Start();
+    form->show();
+  }
 };

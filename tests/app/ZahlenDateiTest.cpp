@@ -18,33 +18,7 @@
 #include <QLineEdit>
 
 namespace {
-struct ZahlenDatei : Hauptfenster {
-  void SetUp() override {
-    Hauptfenster::SetUp();
-    Start();
-    form->show();
-  }
-  // As the palette places a component: its record without element data.
-  template <class T>
-  T* Place() {
-    TMemoryStream s;
-    TWriter w(s);
-    T proto;
-    w.WriteInteger(1);
-    w.WriteString(QString::fromLatin1(proto.ClassName()));
-    proto.SaveToStream(s, w);
-    w.WriteBoolean(false);
-    form->HauptPlatine->Einfuegen(s, 2);
-    form->HauptPlatine->EndDrag(Qt::LeftButton);
-    return Last<T>();
-  }
-  template <class T>
-  T* Last() const {
-    for (auto it = form->HauptPlatine->Bauteile.rbegin(); it != form->HauptPlatine->Bauteile.rend(); ++it)
-      if (auto* b = dynamic_cast<T*>(*it)) return b;
-    return nullptr;
-  }
-};
+struct ZahlenDatei : GezeigtesHauptfenster {};
 
 TEST_F(ZahlenDatei, ElementsTravelWithTheirComponentsThroughTheItemStream) {
   auto* nd = Place<TBTNumDisplay>()->Display();
