@@ -14,11 +14,11 @@
 #include "Sprache.h"
 
 const TZeitbasis kZeitbasis[kZeitbasen] = {
-    {"0.1 Sekunden", "0.1 Second", 0.1}, {"0.2 Sekunden", "0.2 Second", 0.2}, {"0.5 Sekunden", "0.5 Second", 0.5},
-    {"1 Sekunde", "1 Second", 1},        {"2 Sekunden", "2 Seconds", 2},      {"5 Sekunden", "5 Seconds", 5},
-    {"10 Sekunden", "10 Seconds", 10},   {"30 Sekunden", "30 Seconds", 30},   {"1 Minute", "1 Minute", 60},
-    {"2 Minuten", "2 Minutes", 120},     {"5 Minuten", "5 Minutes", 300},     {"10 Minuten", "10 Minutes", 600},
-    {"20 Minuten", "20 Minutes", 1200},  {"30 Minuten", "30 Minutes", 1800},
+    {"0.1 Sekunden", "0.1 Second"}, {"0.2 Sekunden", "0.2 Second"}, {"0.5 Sekunden", "0.5 Second"},
+    {"1 Sekunde", "1 Second"},      {"2 Sekunden", "2 Seconds"},    {"5 Sekunden", "5 Seconds"},
+    {"10 Sekunden", "10 Seconds"},  {"30 Sekunden", "30 Seconds"},  {"1 Minute", "1 Minute"},
+    {"2 Minuten", "2 Minutes"},     {"5 Minuten", "5 Minutes"},     {"10 Minuten", "10 Minutes"},
+    {"20 Minuten", "20 Minutes"},   {"30 Minuten", "30 Minutes"},
 };
 
 namespace {

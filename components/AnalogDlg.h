@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "Zeitbasen.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -8,13 +10,11 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The time bases of the integrator and the differentiator, by index.
+// The captions of the time bases (Zeitbasen.h) in the dialogs.
 struct TZeitbasis {
   const char* Deutsch;
   const char* Englisch;
-  double Sekunden;
 };
-inline constexpr int kZeitbasen = 14;
 extern const TZeitbasis kZeitbasis[kZeitbasen];
 
 // Resolution and range of the A/D and D/A converters.

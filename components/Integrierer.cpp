@@ -43,7 +43,7 @@ TBTDifferenzierer::TBTDifferenzierer() : TBTZeitglied(kDifferenzierer) {}
 void TBTZeitglied::SetZeitbasis(int index) {
   if (index < 0 || index >= kZeitbasen) return;
   ZeitbasisIndex = int16_t(index);
-  Zeitbasis = AlsReal48(kZeitbasis[index].Sekunden);
+  Zeitbasis = AlsReal48(kZeitbasisSekunden[index]);
   TakteProSchritt = uint16_t(Schritte(Zeitbasis));
   Takte = uint16_t(TakteProSchritt - 1);
 }

@@ -72,11 +72,11 @@ void TBTMittelwert::SimStart() {
 
 void TBTMittelwert::Eigenschaften() {
   TMittelwertDlg dlg;
-  dlg.CB_Timebase->setCurrentIndex(std::clamp<int>(Zeitbasis, 0, 13));
+  dlg.CB_Timebase->setCurrentIndex(std::clamp<int>(Zeitbasis, 0, kZeitbasen - 1));
   dlg.SE_Anzahl->setValue(N);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  Zeitbasis = int16_t(std::clamp(dlg.CB_Timebase->currentIndex(), 0, 13));
-  SetInterval(kZeitbasen[Zeitbasis]);
+  Zeitbasis = int16_t(std::clamp(dlg.CB_Timebase->currentIndex(), 0, kZeitbasen - 1));
+  SetInterval(kZeitbasisSekunden[Zeitbasis]);
   N = dlg.SE_Anzahl->value();
 }
 

@@ -2,9 +2,8 @@
 #include <cstdint>
 
 #include "GrundBT.h"
+#include "Zeitbasen.h"
 
-// The 14 time bases of the recorders, in seconds.
-inline constexpr double kZeitbasen[14] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 60, 120, 300, 600, 1200, 1800};
 
 // Samples its input every few 50 ms timer ticks and puts out the mean of
 // each block of N samples, holding it until the next block is complete.
@@ -25,7 +24,7 @@ class TBTMittelwert : public TGrundBT {
   // The next tick takes a sample.
   void SetInterval(double sekunden);
 
-  int16_t Zeitbasis = 0;  // index into kZeitbasen
+  int16_t Zeitbasis = 0;  // index into kZeitbasisSekunden
   double Intervall = 0.1;  // seconds
   int TicksProSample = 2;
   int Countdown = 1;

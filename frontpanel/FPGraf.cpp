@@ -19,13 +19,13 @@
 #include "Raster.h"
 #include "Sprache.h"
 #include "YRangeDlg.h"
+#include "Zeitbasen.h"
 #include "Yscale.h"
 
 namespace {
 // Sizes from a damaged record stay within what a panel can show.
 constexpr int kMaxGroesse = 4096;
 
-constexpr double kZeitbasen[TFPGraf::ZeitbasisAnz] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 60, 120, 300, 600, 1200, 1800};
 
 TFileDialogRequest GrafDialog() {
   TFileDialogRequest r;
@@ -37,7 +37,7 @@ TFileDialogRequest GrafDialog() {
 
 std::optional<double> TFPGraf::ZeitbasisSekunden(int index) {
   if (index < 0 || index >= ZeitbasisAnz) return std::nullopt;
-  return kZeitbasen[index];
+  return kZeitbasisSekunden[index];
 }
 
 TFPGraf::TFPGraf(QWidget* parent) : TFP_Element(parent) {

@@ -8,6 +8,7 @@
 #include "FP_Element.h"
 #include "KanalListen.h"
 #include "KurvenPunkt.h"
+#include "Zeitbasen.h"
 
 class QAction;
 class QMenu;
@@ -23,7 +24,7 @@ class TFPGraf : public TFP_Element {
   static constexpr int KanalAnz = 4;
   static constexpr int MaxPunkte = 16000;  // per channel: recording stops here
   static constexpr int RecordSize = 36;
-  static constexpr int ZeitbasisAnz = 14;
+  static constexpr int ZeitbasisAnz = kZeitbasen;
 
   explicit TFPGraf(QWidget* parent = nullptr);
   ~TFPGraf() override;

@@ -30,11 +30,13 @@
 #include "Sprachen.h"
 #include "Stream.h"
 #include "YTGraf.h"
+#include "Zeitbasen.h"
 
 namespace Tarvilog {
 
 namespace {
-constexpr double kSekunden[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 30};
+// The logger offers the first eight of the recorders' time bases.
+constexpr int kLoggerZeitbasen = 8;
 
 void Farben(QWidget* w, const QColor& grund, const QColor& text) {
   w->setAutoFillBackground(true);
@@ -70,7 +72,7 @@ QFrame* Trenner(QWidget* parent) {
 }
 }  // namespace
 
-double TForm1::ZeitbasisSekunden(int index) { return index >= 0 && index < 8 ? kSekunden[index] : 0; }
+double TForm1::ZeitbasisSekunden(int index) { return index >= 0 && index < kLoggerZeitbasen ? kZeitbasisSekunden[index] : 0; }
 
 QStringList TForm1::ZeitbasisTexte() {
   static const char* const de[] = {"0.1 sek", "0.2 sek", "0.5 sek", "1 sek", "2 sek", "5 sek", "10 sek", "30 sek"};
@@ -350,8 +352,8 @@ void TForm1::SB_FliessendClick() {
 
 void TForm1::SetTimebase() {
   const int i = Graf->Zeitbasis;
-  if (i < 0 || i > 7) return;
-  Graf->SetInterval(kSekunden[i]);
+  if (i < 0 || i >= kLoggerZeitbasen) return;
+  Graf->SetInterval(kZeitbasisSekunden[i]);
 }
 
 void TForm1::GrafStart() {

@@ -63,8 +63,8 @@ TEST(AnalogRecords, SixByteRealsOfTheTimeBase) {
     TBTDifferenzierer dif;
     Lade(dif, Grund(2, 1) + f.feld);
     EXPECT_EQ(dif.ZeitbasisIndex, f.index);
-    EXPECT_EQ(dif.TakteProSchritt, int(std::lround(kZeitbasis[f.index].Sekunden * 20)));
-    EXPECT_NEAR(dif.Zeitbasis, kZeitbasis[f.index].Sekunden, 1e-11);
+    EXPECT_EQ(dif.TakteProSchritt, int(std::lround(kZeitbasisSekunden[f.index] * 20)));
+    EXPECT_NEAR(dif.Zeitbasis, kZeitbasisSekunden[f.index], 1e-11);
   }
 }
 
