@@ -13,13 +13,6 @@
 #include "DialogHost.h"
 #include "Sprache.h"
 
-const TZeitbasis kZeitbasis[kZeitbasen] = {
-    {"0.1 Sekunden", "0.1 Second"}, {"0.2 Sekunden", "0.2 Second"}, {"0.5 Sekunden", "0.5 Second"},
-    {"1 Sekunde", "1 Second"},      {"2 Sekunden", "2 Seconds"},    {"5 Sekunden", "5 Seconds"},
-    {"10 Sekunden", "10 Seconds"},  {"30 Sekunden", "30 Seconds"},  {"1 Minute", "1 Minute"},
-    {"2 Minuten", "2 Minutes"},     {"5 Minuten", "5 Minutes"},     {"10 Minuten", "10 Minutes"},
-    {"20 Minuten", "20 Minutes"},   {"30 Minuten", "30 Minutes"},
-};
 
 namespace {
 // OK and Cancel at the bottom right, as the last row of `spalte`.
@@ -77,7 +70,7 @@ TTimebaseDlg::TTimebaseDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
   setWindowTitle(Tr(QStringLiteral("Zeitbasis"), QStringLiteral("Timebase")));
   CB_Timebase = new QComboBox(this);
   CB_Timebase->setObjectName("CB_Timebase");
-  for (const TZeitbasis& z : kZeitbasis) CB_Timebase->addItem(Tr(QString::fromUtf8(z.Deutsch), QString::fromUtf8(z.Englisch)));
+  CB_Timebase->addItems(ZeitbasisTexte());
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(CB_Timebase);
   Knoepfe(*this, Button1, Button2, spalte);

@@ -10,12 +10,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The captions of the time bases (Zeitbasen.h) in the dialogs.
-struct TZeitbasis {
-  const char* Deutsch;
-  const char* Englisch;
-};
-extern const TZeitbasis kZeitbasis[kZeitbasen];
 
 // Resolution and range of the A/D and D/A converters.
 class TWandler_Dlg : public QDialog {
