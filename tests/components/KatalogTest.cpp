@@ -15,6 +15,7 @@
 #include "Rechner.h"
 #include "Sprache.h"
 #include "Zeitgeber.h"
+#include "Zeichenflaeche.h"
 
 namespace {
 struct Klasse {
@@ -124,23 +125,9 @@ TEST(Katalog, EveryClassDrawsWithinItsBounds) {
         b->Y = 100;
         b->SetGespiegelt(gespiegelt);
         b->Markiert = gespiegelt;
-        QImage bild(700, 1000, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter painter(&bild);
-        TCanvas c(&painter);
-        c.SetMapping(254, 254);
-        b->Paint(c);
-        painter.end();
-        const TRect r = b->GetBounds();
-        int aussen = 0, innen = 0;
-        for (int y = 0; y < bild.height(); ++y)
-          for (int x = 0; x < bild.width(); ++x) {
-            if (bild.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            const bool drin = x >= r.Left - 1 && x <= r.Right && y >= r.Top - 1 && y <= r.Bottom;
-            ++(drin ? innen : aussen);
-          }
-        EXPECT_EQ(aussen, 0);
-        EXPECT_GT(innen, 0);
+        const TPixelZaehlung z = ZaehlePixel(*b, 700, 1000);
+        EXPECT_EQ(z.aussen, 0);
+        EXPECT_GT(z.innen, 0);
       }
   }
 }

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "Analog.h"
 #include "BTFormel.h"
 #include "Gatter.h"
@@ -12,35 +8,9 @@
 #include "Quellen.h"
 #include "Rechner.h"
 #include "Schaltung.h"
+#include "ZaehlendesNew.h"
 #include "Wandler.h"
 
-// Every allocation of this test program is counted, so a pass that allocates
-// shows. The counting new and delete keep to malloc and free.
-namespace {
-std::atomic<long> g_neu{0};
-}
-
-namespace {
-void* Neu(std::size_t n) noexcept {
-  g_neu.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* NeuOderAus(std::size_t n) {
-  if (void* p = Neu(n)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return NeuOderAus(n); }
-void* operator new[](std::size_t n) { return NeuOderAus(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Neu(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Neu(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 TEST(PassAllocation, PassesAndTicksAllocateNothing) {
