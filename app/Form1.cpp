@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
+#include <algorithm>
 
 #include "Analog.h"
 #include "Arithmetik.h"
@@ -713,7 +714,9 @@ void TForm1::FormShow() {
       fp->showMaximized();
     } else {
       fp->move(IniDatei->ReadInteger("OPTIONS", "FPX", 60), IniDatei->ReadInteger("OPTIONS", "FPY", 60));
-      fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", 220), IniDatei->ReadInteger("OPTIONS", "FPH", 180));
+      // Without a setting, the window's own width: as designed, or as its status bar needs.
+      fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", std::max(220, fp->width())),
+                 IniDatei->ReadInteger("OPTIONS", "FPH", 180));
     }
   }
   ZoomToolPos = QPoint(IniDatei->ReadInteger("OPTIONS", "ZOOMX", 10), IniDatei->ReadInteger("OPTIONS", "ZOOMY", 10));

@@ -34,3 +34,8 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
   ComListe->setCurrentIndex(0);
   FormCreate();
 }
+
+void TCLabDlg::ZeigeAdressfeld() {
+  ComListe->hide();
+  PortEdit->show();
+}

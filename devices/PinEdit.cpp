@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "IOPort.h"
 #include "NumberText.h"
@@ -60,7 +62,11 @@ TPinEdit::TPinEdit(QWidget* owner) : QWidget(owner) {
   PinGrid->setColumnCount(2);
   PinGrid->setHorizontalHeaderLabels({Tr(QStringLiteral("Anschluss"), QStringLiteral("Connection")),
                                       Tr(QStringLiteral("Beschreibung"), QStringLiteral("Comment"))});
-  PinGrid->setColumnWidth(0, 60);
+  // The pin names' column is as wide as designed, or as its title needs.
+  QHeaderView* kopf = PinGrid->horizontalHeader();
+  const int titel = kopf->fontMetrics().horizontalAdvance(PinGrid->horizontalHeaderItem(0)->text()) +
+                    2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+  PinGrid->setColumnWidth(0, std::max(60, titel));
   PinGrid->setColumnWidth(1, 150);
   PinGrid->verticalHeader()->hide();
   PinGrid->verticalHeader()->setDefaultSectionSize(16);
