@@ -144,6 +144,11 @@ void Verteile(std::vector<TEintrag>& e, Start start, Laenge laenge, AltStart alt
 }  // namespace
 
 void SetzeGeometrie(QWidget& w, int x, int y, int breite, int hoehe) {
+  // A child that fills the widget, a background or an overlay, keeps filling it.
+  const QRect ganz = w.rect();
+  if (ganz.size() != QSize(breite, hoehe))
+    for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!c->isWindow() && c->geometry() == ganz) SetzeGeometrie(*c, 0, 0, breite, hoehe);
   if (w.minimumSize() == w.maximumSize() && w.size() != QSize(breite, hoehe))
     w.setFixedSize(breite, hoehe);
   else if (breite > w.maximumWidth() || hoehe > w.maximumHeight())
@@ -155,7 +160,7 @@ void SetzeGeometrie(QWidget& w, int x, int y, int breite, int hoehe) {
     w.setGeometry(x, y, breite, hoehe);
 }
 
-QSize Textbedarf(const QWidget& control) { return Bedarf(control).expandedTo(control.size()); }
+QSize Textbedarf(const QWidget& control) { return Bedarf(control); }
 
 bool PasseAnTexte(QWidget& container) {
   if (container.layout()) return false;
@@ -163,9 +168,10 @@ bool PasseAnTexte(QWidget& container) {
   bool geaendert = false;
   for (QWidget* c : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (c->isWindow() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+    const QRect alt = c->geometry();
     if (!Geschlossen(*c)) geaendert |= PasseAnTexte(*c);
-    const QSize s = Textbedarf(*c);
-    e.push_back({c, c->geometry(), !c->isHidden(), c->x(), c->y(), s.width(), s.height()});
+    const QSize s = Bedarf(*c).expandedTo(c->size());
+    e.push_back({c, alt, !c->isHidden(), c->x(), c->y(), s.width(), s.height()});
   }
   Verteile(
       e, [](TEintrag& x) -> int& { return x.x; }, [](TEintrag& x) -> int& { return x.b; },
@@ -177,7 +183,7 @@ bool PasseAnTexte(QWidget& container) {
       e, [](TEintrag& x) -> int& { return x.y; }, [](TEintrag& x) -> int& { return x.h; },
       [](const TEintrag& x) { return x.alt.y(); }, [](const TEintrag& x) { return x.alt.height(); },
       [](const TEintrag& i, const TEintrag& j) { return UeberlappenSenkrecht(i.x, i.b, j.x, j.b); });
-  QSize neu = container.size().expandedTo(Textbedarf(container));
+  QSize neu = container.size().expandedTo(Bedarf(container));
   for (const TEintrag& x : e) {
     if (QRect(x.x, x.y, x.b, x.h) != x.alt) {
       SetzeGeometrie(*x.w, x.x, x.y, x.b, x.h);

@@ -12,8 +12,8 @@ class QWidget;
 
 // The size a control needs to show its caption whole with the style's
 // margins: labels, buttons, check boxes, radio buttons, tool buttons with
-// text, group titles and information texts (read-only, without a frame); at
-// least its own size.
+// text, group titles and information texts (read-only, without a frame); an
+// empty size for other controls.
 QSize Textbedarf(const QWidget& control);
 
 // Fits the controls placed inside `container` (groups and panels first, then
@@ -22,5 +22,6 @@ QSize Textbedarf(const QWidget& control);
 // True when anything changed. Calling it again changes nothing.
 bool PasseAnTexte(QWidget& container);
 
-// Gives a widget a new geometry, also past a fixed size.
+// Gives a widget a new geometry, also past a fixed size; children that
+// filled it fill it again.
 void SetzeGeometrie(QWidget& w, int x, int y, int breite, int hoehe);

@@ -14,11 +14,14 @@
 #include "FPGraf.h"
 #include "FP_Element.h"
 #include "Graf.h"
+#include "InfoDlg.h"
 #include "IniFile.h"
 #include "Kommentar.h"
 #include "Lesbarkeit.h"
 #include "PreviewDlg.h"
 #include "Raster.h"
+#include "Resources.h"
+#include "Segment.h"
 
 namespace {
 
@@ -65,7 +68,13 @@ class Lesbarkeit : public Nebenfenster {
 
   void Menuedialoge() {
     host.Herkunft.clear();
+    DefaultSplash(Sprache).save(program.filePath("TITEL.BMP"), "BMP");
     form->InfoClick();
+    TInfoDlg splash;
+    splash.SetSplashMode();
+    splash.LoadPicture(program.filePath("TITEL.BMP"));
+    splash.show();
+    host.Pruefe(splash, "TInfoDlg splash");
     form->Drucken1Click();
     form->Benennen1Click();
   }
@@ -77,7 +86,9 @@ class Lesbarkeit : public Nebenfenster {
     for (const QString& name : namen) {
       std::unique_ptr<TPersistent> probe(CreateByName(name));
       auto* b = dynamic_cast<TBauteil*>(probe.get());
-      if (!b || !b->HatEigenschaften) continue;
+      if (!b || dynamic_cast<TSegment*>(b) || name == QLatin1String("TBauteil") || name == QLatin1String("TIOBauteil") ||
+          name == QLatin1String("TGrundBT"))
+        continue;
       host.Herkunft = name;
       TMemoryStream s;
       try {
@@ -96,7 +107,7 @@ class Lesbarkeit : public Nebenfenster {
       form->HauptPlatine->EndDrag(Qt::LeftButton);
       TBauteil* platziert = form->HauptPlatine->Bauteile.empty() ? nullptr : form->HauptPlatine->Bauteile.back();
       ASSERT_TRUE(platziert) << name.toStdString();
-      platziert->Eigenschaften();
+      if (platziert->HatEigenschaften) platziert->Eigenschaften();
     }
   }
 

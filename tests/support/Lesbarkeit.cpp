@@ -86,6 +86,13 @@ struct TPruefung {
     return QStringLiteral("needs %1 x %2, has %3 x %4").arg(soll.width()).arg(soll.height()).arg(ist.width()).arg(ist.height());
   }
 
+  // A widget that fills its parent is a layer (a background to paint on, an
+  // overlay), not a control beside the others; nor is one that lets the
+  // mouse through.
+  static bool Ebene(const QWidget* w) {
+    return w->geometry() == w->parentWidget()->rect() || w->testAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
   // The visible controls directly inside a container.
   std::vector<QWidget*> Kinder(QWidget* p) const {
     std::vector<QWidget*> out;
@@ -103,7 +110,7 @@ struct TPruefung {
         Befund(c, QStringLiteral("lies outside its parent (%1,%2 %3 x %4 in %5 x %6)")
                       .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height()).arg(p->width()).arg(p->height()));
       for (size_t j = i + 1; j < kinder.size(); ++j)
-        if (c->geometry().intersects(kinder[j]->geometry()))
+        if (!Ebene(c) && !Ebene(kinder[j]) && c->geometry().intersects(kinder[j]->geometry()))
           Befund(c, QStringLiteral("overlaps %1").arg(Bezeichnung(kinder[j])));
       if (auto* tab = qobject_cast<QTabWidget*>(c)) {
         if (QWidget* seite = tab->currentWidget()) {
@@ -142,7 +149,8 @@ struct TPruefung {
       if (!knopf && titel.isNull()) continue;
       const QRect r = knopf ? AufForm(w) : titel;
       for (QWidget* o : alle) {
-        if (o == w || o->isAncestorOf(w) || w->isAncestorOf(o)) continue;
+        if (o == w || o->isAncestorOf(w) || w->isAncestorOf(o) || o->testAttribute(Qt::WA_TransparentForMouseEvents))
+          continue;
         if (o->parentWidget() == w->parentWidget() && knopf) continue;  // reported as an overlap
         if (!AufForm(o).intersects(r) || !Ueber(o, w)) continue;
         Befund(w, knopf ? QStringLiteral("is covered by %1").arg(Pfad(o))
