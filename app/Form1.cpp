@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QThread>
 #include <QToolBar>
@@ -626,7 +627,10 @@ void TForm1::FormCreate() {
   Bibliothek->Farbpalette = &Farbpalette;
   Bibliothek->OnBiboClick = [this](TBibo* b) { BiboClick(b); };
   Bibliothek->OnReadHeader = [this](TStream& s, TReader& r) { BiboReadHeader(s, r); };
-  Bibliothek->resize(SB_Bibliothek->viewport()->width(), Bibliothek->height());
+  // As wide as designed, or as its widest caption needs beside the scroll bar.
+  const int rand = 2 * SB_Bibliothek->frameWidth() + SB_Bibliothek->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  P_Bibo->setFixedWidth(std::max(P_Bibo->width(), Bibliothek->CaptionBreite(Sprache) + rand));
+  Bibliothek->resize(P_Bibo->width() - rand, Bibliothek->height());
   Bibliothek->BiboPfad = Programmpfad + QStringLiteral("ZYK_BIBO/");
 
   LoadCursors();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "Bauteil.h"
+#include "Bibo.h"
+#include "Canvas.h"
 #include "ClassRegistry.h"
 #include "ComDlg.h"
 #include "Design.h"
@@ -155,11 +157,38 @@ class Lesbarkeit : public Nebenfenster {
     }
   }
 
+  // The palette paints its captions itself: each line of every category's
+  // captions lies whole inside it.
+  void Palette() {
+    QStringList dateien;
+    for (const TBibliothek& b : form->Bibliotheken)
+      if (!dateien.contains(b.Datei) && QFile::exists(program.filePath("ZYK_BIBO/" + b.Datei))) dateien << b.Datei;
+    TBibo& palette = *form->Bibliothek;
+    for (const QString& datei : dateien) {
+      palette.LoadLibraryFile(datei);
+      TCanvas c;
+      palette.SetMapping(c);
+      c.Font.Name = QStringLiteral("ARIAL");
+      c.Font.Height = 44;
+      for (const auto& e : palette.Eintraege)
+        for (const QString& zeile : palette.GetCaption(e.get()).split(QLatin1Char('\r'))) {
+          const int breite = c.TextExtent(zeile).width();
+          const int links = (palette.LogBreite - breite - 40) / 2;
+          if (links < 0 || links + breite > palette.LogBreite)
+            host.Befunde << QStringLiteral("TBibo %1 %2: caption \"%3\" cut: needs %4 units, has %5")
+                                .arg(datei, TLesbarkeitsHost::SprachKuerzel(), zeile)
+                                .arg(breite + 40)
+                                .arg(palette.LogBreite);
+        }
+    }
+  }
+
   void AlleFormulare(int sprache) {
     Sprache = sprache;
     TIniFile(program.filePath("SPRACHE.INI")).WriteInteger("Sprache", "Sprache", sprache);
     StarteAlle();
     Fenster();
+    Palette();
     Menuedialoge();
     Bauteile();
     EigeneFenster();
