@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
 
 missing=()
 for p in "${packages[@]}"; do
