@@ -92,7 +92,8 @@ void TTreiberDlg::Anordnen() {
 
   const int memoHoehe = Memo1->toPlainText().isEmpty() ? 0 : Textbedarf(*Memo1).height();
   int hoehe = int(std::lrint((std::lrint(kRand * 2.5) + breite) * HoehenFaktor));
-  hoehe = std::max(hoehe, y + (memoInSpalte ? memoHoehe + kRand : 0) + kKnopfHoehe + kRand);
+  // OK and cancel below the text, or at least a little below the expander.
+  hoehe = std::max(hoehe, (memoInSpalte ? y + memoHoehe + kRand : y - kRand / 2) + kKnopfHoehe + kRand);
   PinEdit1->move(kRand * 3 + breite, kRand);
   hoehe = std::max(hoehe, PinEdit1->y() + PinEdit1->height() + kRand);
   rechteBreite_ = PinEdit1->width();
