@@ -208,10 +208,7 @@ TEST_F(Lesbarkeit, EveryFormShowsEveryControlWholeInBothLanguages) {
   AlleFormulare(1);
   EXPECT_TRUE(host.Befunde.isEmpty()) << host.Befunde.size() << " findings:\n"
                                       << host.Befunde.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(Lesbarkeit, EveryFormClassOfTheSourcesIsChecked) {
-  AlleFormulare(1);
+  // A form class of the sources that the census did not open is a form nobody checks.
   const auto klassen = FormularKlassen(VEKTRONA_SOURCE_DIR);
   ASSERT_GT(klassen.size(), 60u);
   const QStringList fehlend = Ungeprueft(
