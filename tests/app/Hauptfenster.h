@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,9 @@
 class Hauptfenster : public testing::Test {
  protected:
   void SetUp() override {
+    // Opening a project makes its folder the current one; mouse moves move the cursor.
+    ordnerVorher = QDir::currentPath();
+    cursorVorher = QCursor::pos();
     TForm1::SplashPause = 0;
     TForm1::ProgramFile = program.path() + "/vektrona";
     SetProgramFolder(program.path());
@@ -33,6 +37,8 @@ class Hauptfenster : public testing::Test {
     SetProgramFolder(QString());
     TForm1::ProgramFile.clear();
     Sprache = 0;
+    QDir::setCurrent(ordnerVorher);
+    QCursor::setPos(cursorVorher);
   }
   void Start() {
     form = std::make_unique<TForm1>();
@@ -66,6 +72,8 @@ class Hauptfenster : public testing::Test {
     return nullptr;
   }
 
+  QString ordnerVorher;
+  QPoint cursorVorher;
   QTemporaryDir program, config;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;

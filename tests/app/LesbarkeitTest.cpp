@@ -20,6 +20,7 @@
 #include "IniFile.h"
 #include "Kommentar.h"
 #include "Lesbarkeit.h"
+#include "Quellklassen.h"
 #include "PreviewDlg.h"
 #include "Raster.h"
 #include "Resources.h"
@@ -81,11 +82,19 @@ class Lesbarkeit : public Nebenfenster {
     form->Benennen1Click();
   }
 
+  // The program's own registered classes, not those that tests register.
+  QStringList ProgrammKlassen() const {
+    const auto quelle = QuellKlassen(VEKTRONA_SOURCE_DIR);
+    QStringList namen;
+    for (const QString& name : RegisteredClasses())
+      if (GetClass(name) && quelle.count(name)) namen << name;
+    namen.sort();
+    return namen;
+  }
+
   // Every registered component placed as the palette does, and its properties opened.
   void Bauteile() {
-    QStringList namen = RegisteredClasses();
-    namen.sort();
-    for (const QString& name : namen) {
+    for (const QString& name : ProgrammKlassen()) {
       std::unique_ptr<TPersistent> probe(CreateByName(name));
       auto* b = dynamic_cast<TBauteil*>(probe.get());
       if (!b || dynamic_cast<TSegment*>(b) || name == QLatin1String("TBauteil") || name == QLatin1String("TIOBauteil") ||
@@ -115,9 +124,7 @@ class Lesbarkeit : public Nebenfenster {
 
   // Every registered element on the front panel, with its properties opened in edit mode.
   void Elemente() {
-    QStringList namen = RegisteredClasses();
-    namen.sort();
-    for (const QString& name : namen) {
+    for (const QString& name : ProgrammKlassen()) {
       std::unique_ptr<TPersistent> probe(CreateByName(name));
       if (!dynamic_cast<TFP_Element*>(probe.get()) || dynamic_cast<TDesign*>(probe.get())) continue;
       probe.reset();

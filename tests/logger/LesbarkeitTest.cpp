@@ -10,6 +10,7 @@
 #include "KonfigDlg.h"
 #include "Kommentar.h"
 #include "Lesbarkeit.h"
+#include "Quellklassen.h"
 #include "PreviewDlg.h"
 #include "ProgramFolder.h"
 #include "Raster.h"

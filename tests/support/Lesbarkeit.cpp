@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -310,62 +308,6 @@ void FormularBild(QWidget& formular, const QString& name) {
   QString datei = name;
   datei.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.\\-]+")), QStringLiteral("_"));
   formular.grab().save(QDir(ordner).filePath(datei + QStringLiteral(".png")));
-}
-
-std::map<QString, TFormularKlasse> FormularKlassen(const QString& quellordner) {
-  static const QStringList ordner{"platform", "model", "app", "frontpanel", "chart", "components", "devices", "drivers", "logger"};
-  static const QRegularExpression klasse(QStringLiteral("\\bclass\\s+(\\w+)(?:\\s+final)?\\s*:\\s*(?:public\\s+)?([\\w:]+)"));
-  static const QRegularExpression fenster(
-      QStringLiteral("\\b(\\w+)::\\1\\s*\\([^)]*\\)\\s*:\\s*QWidget\\s*\\([^;{]*Qt::(?:Window|Tool)\\b"));
-  std::map<QString, QString> basis, ort;
-  std::set<QString> fenster_;
-  for (const QString& o : ordner) {
-    QDirIterator it(QDir(quellordner).filePath(o), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString datei = it.next();
-      QFile f(datei);
-      if (!f.open(QIODevice::ReadOnly)) continue;
-      const QString text = QString::fromUtf8(f.readAll());
-      const QString vorsatz = o == QLatin1String("logger") ? QStringLiteral("Tarvilog::") : QString();
-      for (auto m = klasse.globalMatch(text); m.hasNext();) {
-        const auto t = m.next();
-        basis[vorsatz + t.captured(1)] = t.captured(2);
-        ort[vorsatz + t.captured(1)] = o;
-      }
-      for (auto m = fenster.globalMatch(text); m.hasNext();) fenster_.insert(vorsatz + m.next().captured(1));
-    }
-  }
-  auto vorfahr = [&](QString k) {
-    for (int i = 0; i < 20; ++i) {
-      if (k == QLatin1String("QDialog") || k == QLatin1String("QMainWindow")) return true;
-      auto b = basis.find(k);
-      if (b == basis.end()) {
-        b = basis.find(QStringLiteral("Tarvilog::") + k);
-        if (b == basis.end()) return false;
-      }
-      k = b->second;
-    }
-    return false;
-  };
-  std::map<QString, TFormularKlasse> out;
-  for (const auto& [k, b] : basis)
-    if (vorfahr(b) || fenster_.count(k)) out[k] = {ort[k], b};
-  return out;
-}
-
-QStringList Ungeprueft(const std::map<QString, TFormularKlasse>& klassen, const std::set<QString>& geprueft,
-                       const QStringList& ordner) {
-  std::set<QString> gedeckt;
-  for (QString k : geprueft)
-    for (int i = 0; i < 20 && klassen.count(k); ++i) {
-      gedeckt.insert(k);
-      const QString b = klassen.at(k).Basis;
-      k = klassen.count(b) ? b : (k.startsWith(QLatin1String("Tarvilog::")) ? QStringLiteral("Tarvilog::") + b : b);
-    }
-  QStringList out;
-  for (const auto& [k, info] : klassen)
-    if (ordner.contains(info.Ordner) && !gedeckt.count(k)) out << k;
-  return out;
 }
 
 void TLesbarkeitsHost::Pruefe(QWidget& formular, const QString& name) {

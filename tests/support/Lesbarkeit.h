@@ -24,20 +24,6 @@ void FormularBild(QWidget& formular, const QString& name);
 // The class of a widget as the sources write it (with its namespace).
 QString KlassenName(const QWidget& w);
 
-struct TFormularKlasse {
-  QString Ordner;  // the source folder below the source root
-  QString Basis;   // the first base class
-};
-// The form classes that the sources below `quellordner` declare: every class
-// derived from QDialog or QMainWindow and every QWidget class whose
-// constructor makes it a window. Classes of the logger folder carry their
-// namespace.
-std::map<QString, TFormularKlasse> FormularKlassen(const QString& quellordner);
-// The classes of the folders `ordner` that were not checked, neither
-// themselves nor through a class derived from them.
-QStringList Ungeprueft(const std::map<QString, TFormularKlasse>& klassen, const std::set<QString>& geprueft,
-                       const QStringList& ordner);
-
 // A dialog host that checks every dialog it is asked to show, in the state
 // it opens in and, when it has an expander button ("OptionsBtn"), expanded;
 // then it opens the sub-dialogs that `Unterdialoge` names for the class and
