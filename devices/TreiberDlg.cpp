@@ -26,7 +26,7 @@ void Verbreitere(QWidget& gruppe, int breite) {
 }  // namespace
 
 TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbrechenName)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), spaltenBreite_(kFeldBreite) {
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   FeldTitel = new QGroupBox(this);
   FeldTitel->setObjectName(QStringLiteral("FeldTitel"));
   FeldTitel->setGeometry(kRand, kRand, kFeldBreite, feldHoehe);
@@ -70,7 +70,7 @@ void TTreiberDlg::showEvent(QShowEvent* e) {
 void TTreiberDlg::Anordnen() {
   std::vector<QGroupBox*> spalte{FeldTitel};
   spalte.insert(spalte.end(), Gruppen.begin(), Gruppen.end());
-  int breite = spaltenBreite_;
+  int breite = kFeldBreite;
   for (QGroupBox* g : spalte) {
     PasseAnTexte(*g);
     breite = std::max(breite, g->width());
@@ -91,7 +91,7 @@ void TTreiberDlg::Anordnen() {
   y += kKnopfHoehe + kRand;
 
   const int memoHoehe = Memo1->toPlainText().isEmpty() ? 0 : Textbedarf(*Memo1).height();
-  int hoehe = int(std::lrint((std::lrint(kRand * 2.5) + breite) * HoehenFaktor));
+  int hoehe = int(std::lrint(SchmaleBreite() * HoehenFaktor));
   // OK and cancel below the text, or at least a little below the expander.
   hoehe = std::max(hoehe, (memoInSpalte ? y + memoHoehe + kRand : y - kRand / 2) + kKnopfHoehe + kRand);
   PinEdit1->move(kRand * 3 + breite, kRand);

@@ -53,7 +53,6 @@ class TTreiberDlg : public QDialog {
   // is as wide as designed, or as its captions and text need.
   void Anordnen();
   void SetErweitert(bool erweitert);
-  int spaltenBreite_;  // as designed
-  int rechteBreite_ = 0;
+  int rechteBreite_ = 0;  // the pin editor's, or the text's below it
   int hoehe_ = 0;
 };

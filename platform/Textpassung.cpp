@@ -53,7 +53,7 @@ int TitelBreite(const QGroupBox& g) {
 // A read-only text without a frame, an information text, shows every line
 // whole, without wrapping or scrolling.
 QSize Infotext(const QAbstractScrollArea& feld, const QTextDocument& doc) {
-  if (doc.isEmpty()) return feld.size();
+  if (doc.isEmpty()) return {};
   const QFontMetrics fm(doc.defaultFont());
   int breiteste = 0, zeilen = 0;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -114,8 +114,9 @@ struct TEintrag {
 bool UeberlappenSenkrecht(int t1, int h1, int t2, int h2) { return t1 < t2 + h2 && t2 < t1 + h1; }
 
 // One direction: positions in columns, spacing kept to the controls before.
-// `vor(i)` is the start, `laenge(i)` the length of entry i in this direction;
-// `quer(i, j)` whether the two lie side by side across it.
+// `start` and `laenge` give an entry's new start and length in this
+// direction, `altStart` and `altLaenge` its designed ones; `quer(i, j)` tells
+// whether two entries lie side by side across it.
 template <class Start, class Laenge, class AltStart, class AltLaenge, class Quer>
 void Verteile(std::vector<TEintrag>& e, Start start, Laenge laenge, AltStart altStart, AltLaenge altLaenge, Quer quer) {
   // Entries with the same start and length are one column: they keep one length.
