@@ -24,6 +24,9 @@ struct TMMTimer::TLauf {
 TMMTimer::~TMMTimer() {
   enabled_ = false;
   Halten();
+  // Left only when the tick itself destroys its timer; that thread touches
+  // nothing of the timer once its tick has returned.
+  for (std::thread& t : auslaufend_) t.detach();
 }
 
 void TMMTimer::SetEnabled(bool an) {
@@ -84,11 +87,13 @@ void TMMTimer::Starten() {
 }
 
 void TMMTimer::Halten() {
-  std::thread t;
+  std::vector<std::thread> threads;
   std::shared_ptr<TLauf> lauf;
   {
     std::lock_guard g(lock_);
-    t = std::move(thread_);
+    threads = std::move(auslaufend_);
+    auslaufend_.clear();
+    if (thread_.joinable()) threads.push_back(std::move(thread_));
     lauf = std::move(lauf_);
   }
   if (TTimerUhr* u = TimerUhr()) u->Abmelden(this);
@@ -99,12 +104,15 @@ void TMMTimer::Halten() {
     }
     lauf->cv.notify_all();
   }
-  if (!t.joinable()) return;
-  // A tick that stops its own timer cannot wait for its own thread.
-  if (t.get_id() == std::this_thread::get_id())
-    t.detach();
-  else
-    t.join();
+  for (std::thread& t : threads) {
+    if (t.get_id() != std::this_thread::get_id()) {
+      t.join();
+      continue;
+    }
+    // A tick that stops its own timer cannot wait for its own thread.
+    std::lock_guard g(lock_);
+    auslaufend_.push_back(std::move(t));
+  }
 }
 
 TFensterTimer::TFensterTimer() : timer_(std::make_unique<QTimer>()) {
