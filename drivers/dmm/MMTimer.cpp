@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "Uebergabe.h"
+
 namespace {
 TTimerUhr* uhr = nullptr;
 }
@@ -149,12 +151,9 @@ void TFensterTimer::Anwenden() {
     return;
   }
   if (QThread::currentThread() != timer_->thread()) {
-    QMetaObject::invokeMethod(
-        timer_.get(),
-        [this, lebt = lebt_] {
-          if (*lebt) Anwenden();
-        },
-        Qt::QueuedConnection);
+    ImThreadVon(timer_.get(), [this, lebt = lebt_] {
+      if (*lebt) Anwenden();
+    });
     return;
   }
   if (enabled_)
