@@ -89,13 +89,23 @@ void TMMTimer::Starten() {
 }
 
 void TMMTimer::Halten() {
-  std::vector<std::thread> threads;
+  std::vector<std::thread> warten;
   std::shared_ptr<TLauf> lauf;
   {
     std::lock_guard g(lock_);
-    threads = std::move(auslaufend_);
-    auslaufend_.clear();
-    if (thread_.joinable()) threads.push_back(std::move(thread_));
+    if (thread_.joinable()) auslaufend_.push_back(std::move(thread_));
+    // A tick that stops its own timer cannot wait for its own thread: that
+    // one stays for the next stop from elsewhere, decided under the lock so
+    // that such a stop cannot miss it.
+    const std::thread::id ich = std::this_thread::get_id();
+    for (auto it = auslaufend_.begin(); it != auslaufend_.end();) {
+      if (it->get_id() == ich) {
+        ++it;
+        continue;
+      }
+      warten.push_back(std::move(*it));
+      it = auslaufend_.erase(it);
+    }
     lauf = std::move(lauf_);
   }
   if (TTimerUhr* u = TimerUhr()) u->Abmelden(this);
@@ -106,15 +116,7 @@ void TMMTimer::Halten() {
     }
     lauf->cv.notify_all();
   }
-  for (std::thread& t : threads) {
-    if (t.get_id() != std::this_thread::get_id()) {
-      t.join();
-      continue;
-    }
-    // A tick that stops its own timer cannot wait for its own thread.
-    std::lock_guard g(lock_);
-    auslaufend_.push_back(std::move(t));
-  }
+  for (std::thread& t : warten) t.join();
 }
 
 TFensterTimer::TFensterTimer() : timer_(std::make_unique<QTimer>()) {
