@@ -421,6 +421,8 @@ void TPlatine::HideTools() {
 }
 
 void TPlatine::Markiere(TBauteil* item, bool m) {
+  // A stub is marked with its component, never alone.
+  if (auto* s = dynamic_cast<TSegment*>(item); s && s->Besitzer) item = s->Besitzer;
   if (item->GetMarkiert() == m) return;
   item->SetMarkiert(m);
   // A stub's mark follows its component's, so a move never tears it off its pin.
