@@ -3,6 +3,8 @@
 #include "Hauptfenster.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -64,10 +66,13 @@ class Commands : public Hauptfenster {
       if (auto* c = dynamic_cast<TBTCmdTest*>(b)) out.push_back(c);
     return out;
   }
+  // A move straight to the sheet, which holds the mouse while a block is
+  // placed (the cursor may already stand there), and a click.
   void PlaceFloatingBlock() {
     QPoint p(sheet->ScrollX + 200, sheet->ScrollY + 200);
-    QTest::mouseMove(sheet, p);
-    QTest::mouseRelease(sheet, Qt::LeftButton, {}, p);
+    QMouseEvent move(QEvent::MouseMove, p, sheet->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(sheet, &move);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, p);
   }
 
   TPlatine* sheet = nullptr;
