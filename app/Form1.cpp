@@ -177,6 +177,8 @@ void TForm1::BuildMenus() {
     slot = menu->addAction(caption);
     slot->setObjectName(objectName);
     if (!key.isEmpty()) slot->setShortcut(key);
+    // A Ctrl combination acts once per press, not once per key repeat.
+    if (!key.isEmpty() && (key[0].keyboardModifiers() & Qt::ControlModifier)) slot->setAutoRepeat(false);
   };
   auto sep = [](QMenu* menu, QAction*& slot, const char* objectName) {
     slot = menu->addSeparator();
@@ -635,6 +637,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  naechstes1->setAutoRepeat(false);
   InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
