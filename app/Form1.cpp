@@ -31,12 +31,14 @@
 #include "BtAnal.h"
 #include "DateiListen.h"
 #include "Dekoder.h"
+#include "Design.h"
 #include "DialogHost.h"
 #include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
@@ -735,6 +737,7 @@ void TForm1::FormShow() {
   QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) LoadProjekt(args.at(1));
   if (fp) fp->show();
+  if (HauptDesign) HauptDesign->RefreshTransparency();
 }
 
 void TForm1::AppIdle() {
@@ -742,6 +745,9 @@ void TForm1::AppIdle() {
   QWidget* under = QApplication::widgetAt(QCursor::pos());
   bool overSheet = under && (under == PlatineScrollbox || PlatineScrollbox->isAncestorOf(under));
   if (!overSheet) AktPlatine->HideTools();
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->Hinweis && fp->Hinweis->isVisible() && !fp->frameGeometry().contains(QCursor::pos()))
+    fp->Hinweis->hide();
 }
 
 void TForm1::ReadHistory() {
