@@ -43,6 +43,23 @@ TEST_F(Generator, EveryCategoryFileExistsAndLoadsBackWhatWasWritten) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// The palette and the parts list show every entry with a caption.
+TEST_F(Generator, EveryPaletteEntryHasACaptionInBothLanguages) {
+  form->Bibliothek->BiboPfad = out.path() + "/";
+  int entries = 0;
+  for (const TBiboInhalt& inhalt : BiboInhalte()) {
+    form->Bibliothek->LoadLibraryFile(inhalt.Datei);
+    for (auto& entry : form->Bibliothek->Eintraege) {
+      const QString klasse = QString::fromLatin1(entry->ClassName());
+      for (int sprache : {0, 1})
+        EXPECT_FALSE(TBibo::GetCaption(klasse, sprache).trimmed().isEmpty())
+            << inhalt.Datei << ": " << klasse.toStdString() << " has no caption in language " << sprache;
+      ++entries;
+    }
+  }
+  EXPECT_EQ(entries, written.size());
+}
+
 TEST_F(Generator, ThePaletteOffersEveryComponentThatExists) {
   // Only the base classes and the free text are not offered.
   const QStringList notOffered = {"TBauteil", "TIOBauteil", "TSegment", "TGrundBT", "TText", "TMakro"};
