@@ -446,7 +446,11 @@ void TPlatine::Markiere(TBauteil* item, bool m) {
 }
 
 void TPlatine::MarkiereAlle(bool m) {
-  for (TBauteil* b : std::vector<TBauteil*>(Bauteile)) Markiere(b, m);
+  for (TBauteil* b : std::vector<TBauteil*>(Bauteile)) {
+    // Stubs go with their components.
+    if (auto* s = dynamic_cast<TSegment*>(b); s && s->Besitzer) continue;
+    Markiere(b, m);
+  }
 }
 
 void TPlatine::RedrawBauteil(TBauteil* item) {
