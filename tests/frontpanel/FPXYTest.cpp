@@ -96,6 +96,25 @@ TEST_F(Plotter, ClearEmptiesTheColumnsAndRemovesAnnotations) {
   EXPECT_EQ(e.Spalten[110]->y, 0);
 }
 
+TEST_F(Plotter, AResetKeepsThePointsInTheColumnsOfTheNewWidth) {
+  e.AddPoint(-10, 1);
+  e.AddPoint(0, 2);
+  e.AddPoint(9.9, 3);
+  e.ResetState();
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-10, 1}, {0, 2}, {9.9, 3}}));
+  EXPECT_EQ(e.Gesetzt[100]->y, 2);
+  // Twice as wide: twice the columns, each point in the column of its x.
+  e.resize(460, 241);
+  e.Graf->FillParent();
+  e.ResetState();
+  ASSERT_EQ(e.Spalten.size(), 400u);
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-10, 1}, {0, 2}, {9.9, 3}}));
+  ASSERT_TRUE(e.Gesetzt[200] && e.Gesetzt[398]);
+  EXPECT_EQ(e.Gesetzt[200]->y, 2);
+  EXPECT_EQ(e.Gesetzt[398]->y, 3);
+  EXPECT_EQ(e.Spalten[199]->x, e.ColumnX(199)) << "the other columns at their own x";
+}
+
 TEST_F(Plotter, TheMarkerLiesOnThePlotPixelOfItsPosition) {
   struct {
     double x, y;
@@ -155,6 +174,41 @@ TEST_F(Plotter, RangeDialogIsFilledAndItsOkClearsThePoints) {
   e.AddPoint(50, 1);
   e.ShowProperties();  // cancelled
   EXPECT_EQ(Kurve().size(), 1u);
+}
+
+TEST_F(Plotter, AReversedRangeIsStoredInOrderAsTheChartShowsIt) {
+  host.dialogs.push_back([](QDialog& d) {
+    auto& dlg = dynamic_cast<TXYDlg&>(d);
+    dlg.yvon->setText("5");
+    dlg.ybis->setText("-5");
+    dlg.xVon->setText("10");
+    dlg.XBis->setText("-10");
+    return mrOk;
+  });
+  e.ShowProperties();
+  EXPECT_EQ((std::vector<double>{e.xmin, e.xmax, e.ymin, e.ymax}), (std::vector<double>{-10, 10, -5, 5}));
+  const TRaster* r = e.Graf->Raster;
+  EXPECT_EQ((std::vector<double>{r->xmin, r->xmax, r->ymin, r->ymax}), (std::vector<double>{-10, 10, -5, 5}));
+  e.AddPoint(0, 1);
+  e.AddPoint(-9, 2);
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-9, 2}, {0, 1}}));
+  EXPECT_EQ(e.Spalten[100]->x, 0);
+
+  // A record from before, with its ends the other way round, works as well.
+  TFPXY alt;
+  alt.xmin = 10;
+  alt.xmax = -10;
+  TMemoryStream m;
+  TWriter w(m);
+  alt.WriteData(m, w);
+  m.SetPosition(0);
+  TFPXY gelesen;
+  TReader rd(m);
+  gelesen.ReadData(m, rd, 2);
+  EXPECT_EQ((std::vector<double>{gelesen.xmin, gelesen.xmax}), (std::vector<double>{-10, 10}));
+  gelesen.ResetState();
+  gelesen.AddPoint(0, 1);
+  EXPECT_EQ(gelesen.Graf->Kurven[0]->Punkte.size(), 1u);
 }
 
 TEST(FPXY, DialogTextsInEnglish) {
