@@ -204,7 +204,7 @@ TEST_F(Aufzeichnung, TheEndOfARunStopsTheRecordingAndKeepsItTheNextStartClearsIt
   EXPECT_FALSE(b.Recording);
   EXPECT_FALSE(e.Recording);
   EXPECT_FALSE(e.Graf->Busy) << "zoom, load, save and print are open again";
-  EXPECT_EQ(Zeiten(0), (std::vector<double>{0, 0.1}));
+  ASSERT_EQ(Zeiten(0), (std::vector<double>{0, 0.1}));
   EXPECT_EQ(e.Kanaele[0].back().y, 2);
   EXPECT_EQ(e.Kanaele[2].size(), 2u);
   EXPECT_EQ(e.Graf->Raster->Kommentare.size(), 1u);

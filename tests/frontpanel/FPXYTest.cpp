@@ -102,6 +102,7 @@ TEST_F(Plotter, AResetKeepsThePointsInTheColumnsOfTheNewWidth) {
   e.AddPoint(9.9, 3);
   e.ResetState();
   EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-10, 1}, {0, 2}, {9.9, 3}}));
+  ASSERT_TRUE(e.Gesetzt[100]);
   EXPECT_EQ(e.Gesetzt[100]->y, 2);
   // Twice as wide: twice the columns, each point in the column of its x.
   e.resize(460, 241);
