@@ -228,13 +228,19 @@ TEST_F(Aufzeichnung, AnElementThatOutlivesItsComponentDoesNotCallIt) {
   el.SetTimebase();
 }
 
-TEST(BTXY, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
+// A plotter component with its element, whose plot panel is 200 pixels wide, reset once.
+struct XYLauf : testing::Test {
+  XYLauf() {
+    e.resize(260, 241);
+    e.Graf->FillParent();
+    e.ResetState();
+    b.Element = &e;
+  }
   TFPXY e;
-  e.resize(260, 241);
-  e.Graf->FillParent();
-  e.ResetState();
   TBTXY b;
-  b.Element = &e;
+};
+
+TEST_F(XYLauf, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
   std::vector<std::string> namen;
   for (auto& pin : b.Eingaenge) namen.push_back(pin->Name.toStdString());
   EXPECT_EQ(namen, (std::vector<std::string>{"Xin", "Yin", "|Add"}));
@@ -279,13 +285,7 @@ TEST(BTXY, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
   EXPECT_EQ(e.Graf->Kurven[0]->Punkte.size(), 2u);
 }
 
-TEST(BTXY, TheEndOfARunKeepsThePointsTheNextStartClearsThem) {
-  TFPXY e;
-  e.resize(260, 241);
-  e.Graf->FillParent();
-  e.ResetState();
-  TBTXY b;
-  b.Element = &e;
+TEST_F(XYLauf, TheEndOfARunKeepsThePointsTheNextStartClearsThem) {
   TSignal x = 0, y = 2, add = 5;
   b.Quellen = {&x, &y, &add};
   b.SimStart();

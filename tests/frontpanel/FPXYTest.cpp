@@ -39,6 +39,17 @@ struct Plotter : testing::Test {
   TFPXY e;
 };
 
+// Writes the element's record and reads it into `ziel`; gives what is left unread.
+auto Uebertrage(TFP_Element& quelle, TFP_Element& ziel) {
+  TMemoryStream m;
+  TWriter w(m);
+  quelle.WriteData(m, w);
+  m.SetPosition(0);
+  TReader r(m);
+  ziel.ReadData(m, r, 2);
+  return m.Remaining();
+}
+
 TEST(FPXY, StartsWithOneRedCurveAndNoZoomOrPanning) {
   TFPXY e;
   EXPECT_EQ(e.size(), QSize(300, 200));
@@ -180,10 +191,8 @@ TEST_F(Plotter, RangeDialogIsFilledAndItsOkClearsThePoints) {
 TEST_F(Plotter, AReversedRangeIsStoredInOrderAsTheChartShowsIt) {
   host.dialogs.push_back([](QDialog& d) {
     auto& dlg = dynamic_cast<TXYDlg&>(d);
-    dlg.yvon->setText("5");
-    dlg.ybis->setText("-5");
-    dlg.xVon->setText("10");
-    dlg.XBis->setText("-10");
+    for (auto [feld, text] : {std::pair{dlg.yvon, "5"}, {dlg.ybis, "-5"}, {dlg.xVon, "10"}, {dlg.XBis, "-10"}})
+      feld->setText(text);
     return mrOk;
   });
   e.ShowProperties();
@@ -199,13 +208,8 @@ TEST_F(Plotter, AReversedRangeIsStoredInOrderAsTheChartShowsIt) {
   TFPXY alt;
   alt.xmin = 10;
   alt.xmax = -10;
-  TMemoryStream m;
-  TWriter w(m);
-  alt.WriteData(m, w);
-  m.SetPosition(0);
   TFPXY gelesen;
-  TReader rd(m);
-  gelesen.ReadData(m, rd, 2);
+  Uebertrage(alt, gelesen);
   EXPECT_EQ((std::vector<double>{gelesen.xmin, gelesen.xmax}), (std::vector<double>{-10, 10}));
   gelesen.ResetState();
   gelesen.AddPoint(0, 1);
@@ -269,14 +273,8 @@ TEST_F(Plotter, RecordHoldsSizeRangesAndUnits) {
   e.ymax = 5;
   e.XEinheit = "s";
   e.YEinheit = "V";
-  TMemoryStream m;
-  TWriter w(m);
-  e.WriteData(m, w);
-  m.SetPosition(0);
   TFPXY r;
-  TReader rd(m);
-  r.ReadData(m, rd, 2);
-  EXPECT_EQ(m.Remaining(), 0);
+  EXPECT_EQ(Uebertrage(e, r), 0);
   EXPECT_EQ(r.size(), QSize(260, 241));
   EXPECT_EQ((std::vector<double>{r.xmin, r.xmax, r.ymin, r.ymax}), (std::vector<double>{0, 20, -10, 5}));
   EXPECT_EQ(r.Graf->XEinheit->Caption(), "s");
