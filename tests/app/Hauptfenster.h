@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,9 @@ class Hauptfenster : public testing::Test {
   void SetUp() override { Einrichten(program.path(), config.path()); }
   void TearDown() override {
     Close();
+    // A project load makes its folder the current one, and a placed block follows the cursor.
+    QDir::setCurrent(altesVerzeichnis);
+    QCursor::setPos(alterCursor);
     SetProgramFolder(QString());
     TForm1::ProgramFile.clear();
     if (altesConfig.isNull())
@@ -33,6 +37,8 @@ class Hauptfenster : public testing::Test {
   }
   // The program folder and the folder of the settings folder the window starts with.
   void Einrichten(const QString& programm, const QString& einstellungen) {
+    altesVerzeichnis = QDir::currentPath();
+    alterCursor = QCursor::pos();
     TForm1::SplashPause = 0;
     TForm1::ProgramFile = programm + "/vektrona";
     SetProgramFolder(programm);
@@ -75,6 +81,8 @@ class Hauptfenster : public testing::Test {
 
   QTemporaryDir program, config;
   QByteArray altesConfig;
+  QString altesVerzeichnis;
+  QPoint alterCursor;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;
