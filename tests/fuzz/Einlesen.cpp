@@ -8,12 +8,17 @@
 #include "Bibo.h"
 #include "ClassRegistry.h"
 #include "Design.h"
+#include "FPGraf.h"
+#include "Graf.h"
 #include "DialogHost.h"
 #include "Form1.h"
 #include "Frontplatte.h"
 #include "IOBauteil.h"
 #include "Platine.h"
 #include "ProgramFolder.h"
+#include "Kommentar.h"
+#include "Raster.h"
+#include "YTGraf.h"
 
 namespace {
 // Answers every question with No and every dialog with Cancel.
@@ -82,6 +87,7 @@ const char* Name(TLeseweg weg) {
     case TLeseweg::Projekt: return "projekt";
     case TLeseweg::Makro: return "makro";
     case TLeseweg::Bibliothek: return "bibliothek";
+    case TLeseweg::Schreiber: return "schreiber";
   }
   return "?";
 }
@@ -99,9 +105,14 @@ TEinlesen::TEinlesen() : host_(std::make_unique<TStillerHost>()) {
   form_ = std::make_unique<TForm1>();
   front_ = std::make_unique<TFrontplatte>();
   form_->show();
+  schreiber_ = std::make_unique<TFPGraf>();
+  logger_ = std::make_unique<Tarvilog::TYTGraf>();
+  logger_->resize(600, 400);
 }
 
 TEinlesen::~TEinlesen() {
+  logger_.reset();
+  schreiber_.reset();
   form_->FormClose();
   front_.reset();
   form_.reset();
@@ -164,6 +175,15 @@ void TEinlesen::Lies(TLeseweg weg, const uint8_t* daten, size_t anzahl) {
       form_->BiboLaden = false;
       break;
     }
+    case TLeseweg::Schreiber: {
+      const QString pfad = ordner_.filePath("eingabe.GRF");
+      Lege(pfad, bytes);
+      schreiber_->LoadFromFile(pfad);
+      schreiber_->SaveToFile(ordner_.filePath("zurueck.GRF"));
+      logger_->LoadFromFile(pfad);
+      logger_->SaveToFile(ordner_.filePath("zurueck.GRF"));
+      return;
+    }
   }
   // What was read before a fault stays on the sheet and must save.
   Gespeichert(false);
@@ -172,6 +192,26 @@ void TEinlesen::Lies(TLeseweg weg, const uint8_t* daten, size_t anzahl) {
 
 std::vector<QByteArray> TEinlesen::Vorlagen(TLeseweg weg, const QString& bibliotheken) {
   std::vector<QByteArray> vorlagen;
+  if (weg == TLeseweg::Schreiber) {
+    // A recording with points in every curve and comments, from either program.
+    for (int i = 0; i < 40; ++i)
+      for (int k = 0; k < 4; ++k) {
+        schreiber_->AddWerte(k, i * 0.5, k * 10 + i);
+        logger_->AddWert(k, i * 0.5, k - i);
+      }
+    schreiber_->Graf->Kommentarzeilen = QStringList{"Versuch", "warm"};
+    schreiber_->Graf->Raster->AddKommentar(100, 50)->SetCaption("Spitze");
+    for (const QString& name : {QStringLiteral("element.GRF"), QStringLiteral("logger.GRF")}) {
+      const QString pfad = ordner_.filePath(name);
+      if (name.startsWith('e') ? schreiber_->SaveToFile(pfad) : logger_->SaveToFile(pfad)) {
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly)) vorlagen.push_back(f.readAll());
+      }
+    }
+    schreiber_->Clear();
+    logger_->Clear();
+    return vorlagen;
+  }
   std::vector<std::unique_ptr<TBibo>> paletten;
   for (const QString& name : QDir(bibliotheken).entryList({"*.bib"}, QDir::Files, QDir::Name)) {
     QFile f(bibliotheken + "/" + name);

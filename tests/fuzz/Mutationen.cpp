@@ -2,7 +2,8 @@
 // itself, changed at random where a damaged disk or a careless editor would
 // change them, and opened as a project, a macro and a library file. The same
 // seed gives the same inputs. Under the sanitizers any fault ends the run;
-// the input that caused it is left in the current folder.
+// the input that caused it stays in the current folder as
+// mutation-SEED-PATH.bin, to be read again with --wiederhole.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,6 @@
 #include <vector>
 
 #include "Einlesen.h"
-
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define VEKTRONA_SANITIZER_RUECKRUF 1
-#endif
-#endif
 
 namespace {
 constexpr int32_t kZahlen[] = {0,       1,         -1,         127,        128,       255,      32767,
@@ -82,18 +76,12 @@ void Aendere(QByteArray& d, TZufall& z, const std::vector<QByteArray>& vorlagen)
   }
 }
 
-QByteArray Aktuell;
-std::string Ablage;
-
-#ifdef VEKTRONA_SANITIZER_RUECKRUF
-void Ablegen() {
-  if (FILE* f = std::fopen(Ablage.c_str(), "wb")) {
-    std::fwrite(Aktuell.constData(), 1, size_t(Aktuell.size()), f);
-    std::fclose(f);
-    std::fprintf(stderr, "Mutationen: the input that failed is in %s\n", Ablage.c_str());
-  }
+// Each input is laid down before it is read: a fault that ends the process
+// leaves it behind for --wiederhole.
+void Ablegen(const QString& pfad, const QByteArray& eingabe) {
+  QFile f(pfad);
+  if (f.open(QIODevice::WriteOnly)) f.write(eingabe);
 }
-#endif
 
 QByteArray Lies(const QString& pfad) {
   QFile f(pfad);
@@ -116,6 +104,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
     if (typ == QtCriticalMsg || typ == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
   });
+  // Reading a project makes its folder the current one.
+  const QDir hier = QDir::current();
   unsigned long long saat = 1;
   long laeufe = 1000;
   std::vector<TLeseweg> wege(std::begin(kLesewege), std::end(kLesewege));
@@ -137,11 +127,11 @@ int main(int argc, char** argv) {
         if (wege.empty()) return Fehler("unknown path");
       }
     } else if (a == "--bibliotheken") {
-      bibliotheken = QString::fromLocal8Bit(wert);
+      bibliotheken = hier.absoluteFilePath(QString::fromLocal8Bit(wert));
     } else if (a == "--vorlagen-schreiben") {
-      schreibeNach = QString::fromLocal8Bit(wert);
+      schreibeNach = hier.absoluteFilePath(QString::fromLocal8Bit(wert));
     } else if (a == "--wiederhole") {
-      wiederhole = QString::fromLocal8Bit(wert);
+      wiederhole = hier.absoluteFilePath(QString::fromLocal8Bit(wert));
     } else {
       return Fehler("unknown option");
     }
@@ -173,18 +163,17 @@ int main(int argc, char** argv) {
   std::printf("\n");
   std::fflush(stdout);
 
-  Ablage = "mutation-" + std::to_string(saat) + ".bin";
-#ifdef VEKTRONA_SANITIZER_RUECKRUF
-  __sanitizer_set_death_callback(Ablegen);
-#endif
   TZufall zufall(saat);
   for (long i = 0; i < laeufe; ++i) {
     const size_t k = size_t(i) % wege.size();
     const std::vector<QByteArray>& v = vorlagen[k];
-    Aktuell = v[Bis(zufall, v.size())];
-    for (size_t m = 1 + Bis(zufall, 4); m > 0; --m) Aendere(Aktuell, zufall, v);
-    Ablage = "mutation-" + std::to_string(saat) + "-" + Name(wege[k]) + "-" + std::to_string(i) + ".bin";
-    einlesen.Lies(wege[k], reinterpret_cast<const uint8_t*>(Aktuell.constData()), size_t(Aktuell.size()));
+    QByteArray eingabe = v[Bis(zufall, v.size())];
+    for (size_t m = 1 + Bis(zufall, 4); m > 0; --m) Aendere(eingabe, zufall, v);
+    const QString ablage =
+        hier.absoluteFilePath(QStringLiteral("mutation-%1-%2.bin").arg(saat).arg(QString::fromLatin1(Name(wege[k]))));
+    Ablegen(ablage, eingabe);
+    einlesen.Lies(wege[k], reinterpret_cast<const uint8_t*>(eingabe.constData()), size_t(eingabe.size()));
+    QFile::remove(ablage);
   }
   std::printf("Mutationen: %ld inputs read, %d messages, no fault (seed %llu)\n", laeufe, einlesen.Meldungen(), saat);
   return 0;
