@@ -32,12 +32,14 @@
 #include "DateiListen.h"
 #include "Dateidienst.h"
 #include "Dekoder.h"
+#include "Design.h"
 #include "DialogHost.h"
 #include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
@@ -178,6 +180,8 @@ void TForm1::BuildMenus() {
     slot = menu->addAction(caption);
     slot->setObjectName(objectName);
     if (!key.isEmpty()) slot->setShortcut(key);
+    // A Ctrl combination acts once per press, not once per key repeat.
+    if (!key.isEmpty() && (key[0].keyboardModifiers() & Qt::ControlModifier)) slot->setAutoRepeat(false);
   };
   auto sep = [](QMenu* menu, QAction*& slot, const char* objectName) {
     slot = menu->addSeparator();
@@ -636,6 +640,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  naechstes1->setAutoRepeat(false);
   InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
@@ -733,6 +738,7 @@ void TForm1::FormShow() {
   QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) LoadProjekt(args.at(1));
   if (fp) fp->show();
+  if (HauptDesign) HauptDesign->RefreshTransparency();
 }
 
 void TForm1::AppIdle() {
@@ -740,6 +746,9 @@ void TForm1::AppIdle() {
   QWidget* under = QApplication::widgetAt(QCursor::pos());
   bool overSheet = under && (under == PlatineScrollbox || PlatineScrollbox->isAncestorOf(under));
   if (!overSheet) AktPlatine->HideTools();
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->Hinweis && fp->Hinweis->isVisible() && !fp->frameGeometry().contains(QCursor::pos()))
+    fp->Hinweis->hide();
 }
 
 void TForm1::ReadHistory() {
