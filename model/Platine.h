@@ -110,6 +110,13 @@ class TPlatine : public QWidget {
   std::vector<TMakroLauf*> MakroListe;
   std::vector<TSegment*> SegmentListe;
   bool ListenAktuell = false;  // the run lists belong to the run being prepared or going on
+  // The pass of this sheet as steps over the run lists, once the inputs are
+  // bound. From the preparation of a run to the next one the outputs of the
+  // sheet's components lie side by side in LaufAusgaenge, in the order of the pass.
+  std::vector<TPassSchritt> Passprogramm;
+  std::vector<const TSignal*> PassEingaenge;
+  std::vector<TSignal> LaufAusgaenge;
+  bool ProgrammAktuell = false;
   // Per net, the items of this sheet with a pin on it, sorted by net; only while drivers are resolved.
   std::vector<std::pair<int, TIOBauteil*>> NetzIndex;
   int Passtiefe = 0;  // root: passes on the stack (a device wait steps the circuit from inside a pass)
@@ -228,6 +235,8 @@ class TPlatine : public QWidget {
   void NumberNets();
   void JoinMacroNets(int first);
   void ResolveDrivers();
+  void VerlegeAusgaenge();
+  void BaueProgramm();
   void BindInputs();
   void CheckOutputs();
   const TSignal* FindDriver(int net);

@@ -124,16 +124,120 @@ void TPlatine::PrepareRun() {
   BuildRunLists();
   // Sized anew: the number of nets changes from run to run.
   TreiberCache.assign(size_t(NaechstesNetz) + 1, nullptr);
+  // Before the drivers are searched, so every input is bound to the output's place in the run storage.
+  FuerAktuelle(*this, [](TPlatine& p) {
+    if (p.ListenAktuell) p.VerlegeAusgaenge();
+  });
   FuerAktuelle(*this, [](TPlatine& p) {
     if (p.ListenAktuell) NetzIndexAufbauen(p);
   });
   ResolveDrivers();
   FuerAktuelle(*this, [](TPlatine& p) { std::vector<std::pair<int, TIOBauteil*>>().swap(p.NetzIndex); });
+  FuerAktuelle(*this, [](TPlatine& p) {
+    if (p.ListenAktuell) p.BaueProgramm();
+  });
+}
+
+void TPlatine::VerlegeAusgaenge() {
+  size_t n = 0;
+  for (TIOBauteil* b : BerechneListe) n += b->Ausgangswerte.size();
+  std::vector<TSignal> neu(n);
+  size_t k = 0;
+  for (TIOBauteil* b : BerechneListe) {
+    b->Ausgangswerte.Verlegen(neu.data() + k);
+    k += b->Ausgangswerte.size();
+  }
+  LaufAusgaenge.swap(neu);
+}
+
+namespace {
+// An unconnected logic input reads high.
+const TSignal kOffenHoch = 5.0L;
+
+bool RegelWert(TPassArt art, uint32_t hoch, uint32_t n) {
+  switch (art) {
+    case TPassArt::Und: return hoch == n;
+    case TPassArt::Oder: return hoch > 0;
+    case TPassArt::Exor: return (hoch & 1u) != 0;
+    case TPassArt::Aufruf: break;
+  }
+  return false;
+}
+
+// One pass over the steps; the flag is read again after every call, since a
+// device that waits may stop the run from inside its pass. A logic step whose
+// input is the output that the step before it has just written takes that
+// level as it is, so a chain of gates does not wait for its own store.
+void Durchlaufe(const TPassSchritt* s, size_t n, TSignal* aus, const bool& aktuell) {
+  const TSignal* zuletzt = nullptr;
+  bool zuletztHoch = false;
+  for (size_t i = 0; i < n; ++i) {
+    const TPassSchritt& t = s[i];
+    if (t.Art == TPassArt::Aufruf) {
+      t.Bauteil->Berechne();
+      if (!aktuell) return;
+      zuletzt = nullptr;
+      aus += t.AusAnz;
+      continue;
+    }
+    bool hoch;
+    if (t.N == 1) {
+      const bool ein = t.Ein1 == zuletzt ? zuletztHoch : PegelHoch(*t.Ein1);
+      hoch = ein != t.Negiert;
+    } else {
+      uint32_t h = 0;
+      for (uint32_t k = 0; k < t.N; ++k) h += (t.Ein[k] == zuletzt ? zuletztHoch : PegelHoch(*t.Ein[k])) ? 1u : 0u;
+      hoch = RegelWert(t.Art, h, t.N) != t.Negiert;
+    }
+    SetzePegel(*aus, hoch);
+    zuletzt = aus;
+    zuletztHoch = hoch;
+    aus += t.AusAnz;
+  }
+}
+}  // namespace
+
+void TPlatine::BaueProgramm() {
+  Passprogramm.clear();
+  PassEingaenge.clear();
+  size_t eingaenge = 0;
+  for (TIOBauteil* b : BerechneListe) eingaenge += b->Quellen.size();
+  // Reserved once: the steps point into it.
+  PassEingaenge.reserve(eingaenge);
+  Passprogramm.reserve(BerechneListe.size());
+  size_t aus = 0;
+  for (TIOBauteil* b : BerechneListe) {
+    TPassSchritt s;
+    s.AusAnz = uint16_t(b->Ausgangswerte.size());
+    bool negiert = false;
+    const TPassArt art = b->PassRegel(negiert);
+    const size_t n = b->Quellen.size();
+    // The rule writes where the run storage keeps the component's first output.
+    const bool amPlatz = !b->Ausgangswerte.empty() && b->Ausgangswerte.data() == LaufAusgaenge.data() + aus;
+    aus += b->Ausgangswerte.size();
+    if (art != TPassArt::Aufruf && amPlatz && n >= 1 && n == size_t(b->EingangsAnz)) {
+      s.Art = art;
+      s.Negiert = negiert;
+      s.N = uint32_t(n);
+      if (n == 1) {
+        s.Ein1 = b->Quellen[0] ? b->Quellen[0] : &kOffenHoch;
+      } else {
+        const size_t von = PassEingaenge.size();
+        for (const TSignal* q : b->Quellen) PassEingaenge.push_back(q ? q : &kOffenHoch);
+        s.Ein = PassEingaenge.data() + von;
+      }
+    } else {
+      s.Bauteil = b;
+    }
+    Passprogramm.push_back(s);
+  }
+  ProgrammAktuell = true;
 }
 
 void TPlatine::BuildRunLists() {
   TPlatine* root = Wurzel;
   ListenAktuell = false;
+  ProgrammAktuell = false;
   NumberNets();
   BerechneListe.clear();
   TimerListe.clear();
@@ -309,7 +413,10 @@ void TPlatine::Step() {
     // By index and checking the flag after every item: a device that waits
     // steps the circuit again from inside its pass, and a stop may come
     // through then.
-    for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
+    if (ProgrammAktuell)
+      Durchlaufe(Passprogramm.data(), Passprogramm.size(), LaufAusgaenge.data(), ListenAktuell);
+    else
+      for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
     for (size_t i = 0; i < MakroListe.size() && ListenAktuell; ++i)
       if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->Step();
   }
@@ -358,6 +465,7 @@ void TPlatine::StopRun() {
   if (!ListenAktuell) return;
   ListenAktuell = false;
   for (size_t i = 0; i < BerechneListe.size(); ++i) BerechneListe[i]->SimStop();
+  ProgrammAktuell = false;
   for (size_t i = 0; i < MakroListe.size(); ++i)
     if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->StopRun();
 }
