@@ -238,6 +238,7 @@ void TPlatine::BuildRunLists() {
   TPlatine* root = Wurzel;
   ListenAktuell = false;
   ProgrammAktuell = false;
+  Sichtbar.Gueltig = false;
   NumberNets();
   BerechneListe.clear();
   TimerListe.clear();
@@ -433,6 +434,36 @@ void TPlatine::Tick() {
   if (ListenAktuell && isVisible() && Wurzel->Zustandsanzeige) RedrawState();
 }
 
+TRect TPlatine::SichtbarerBereich() const {
+  const QRect v = visibleRegion().boundingRect();
+  if (v.isEmpty()) return {};
+  const QPoint a = ClientToLogical(v.topLeft()), b = ClientToLogical(v.bottomRight() + QPoint(1, 1));
+  return TRect(a.x(), a.y(), b.x(), b.y()).Normalized();
+}
+
+const TPlatine::TSichtbar* TPlatine::SichtbareTeile(const TRect& bereich) {
+  if (!ListenAktuell || !Wurzel->Laeuft) {
+    Sichtbar.Gueltig = false;
+    return nullptr;
+  }
+  if (Sichtbar.Gueltig && Sichtbar.Bereich == bereich) return &Sichtbar;
+  Sichtbar.Gueltig = true;
+  Sichtbar.Bereich = bereich;
+  Sichtbar.Teile.clear();
+  Sichtbar.Segmente.clear();
+  Sichtbar.Berechne.clear();
+  for (TBauteil* b : Bauteile) {
+    // A free text measures its box when it is painted, so it is always listed.
+    const bool text = !b->IstIOBauteil && !dynamic_cast<TSegment*>(b);
+    if (!text && !b->GetBounds().Normalized().Inflated(1, 1).Intersects(bereich)) continue;
+    Sichtbar.Teile.push_back(b);
+    if (auto* s = dynamic_cast<TSegment*>(b)) Sichtbar.Segmente.push_back(s);
+  }
+  for (TIOBauteil* b : BerechneListe)
+    if (b->GetBounds().Normalized().Inflated(1, 1).Intersects(bereich)) Sichtbar.Berechne.push_back(b);
+  return &Sichtbar;
+}
+
 void TPlatine::RedrawState() {
   // Past this many changed items one repaint of the view is cheaper than many
   // small regions.
@@ -441,7 +472,12 @@ void TPlatine::RedrawState() {
   auto neu = [&](TBauteil* b) {
     if (++geaendert <= kEinzeln) RedrawBauteil(b);
   };
-  for (TSegment* s : SegmentListe) {
+  // Only what can be seen is compared; an item that comes into view is
+  // compared then and redrawn if its level changed meanwhile.
+  const TSichtbar* sichtbar = SichtbareTeile(SichtbarerBereich());
+  const std::vector<TSegment*>& segmente = sichtbar ? sichtbar->Segmente : SegmentListe;
+  const std::vector<TIOBauteil*>& bauteile = sichtbar ? sichtbar->Berechne : BerechneListe;
+  for (TSegment* s : segmente) {
     const bool hoch = !s->Treiber || *s->Treiber >= 2.5L;
     if (hoch == s->Pegel) continue;
     s->Pegel = hoch;
@@ -451,7 +487,7 @@ void TPlatine::RedrawState() {
       neu(s);
   }
   // A component paints its pins in level colours itself while its state display is on.
-  for (TIOBauteil* b : BerechneListe)
+  for (TIOBauteil* b : bauteile)
     if (b->NeuZeichnen) {
       b->NeuZeichnen = false;
       neu(b);
@@ -466,6 +502,7 @@ void TPlatine::StopRun() {
   ListenAktuell = false;
   for (size_t i = 0; i < BerechneListe.size(); ++i) BerechneListe[i]->SimStop();
   ProgrammAktuell = false;
+  Sichtbar.Gueltig = false;
   for (size_t i = 0; i < MakroListe.size(); ++i)
     if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->StopRun();
 }
