@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -457,6 +459,45 @@ TEST_F(ZustandsFixture, PassesRedrawEveryRateDiv57thPass) {
   p->Step();
   EXPECT_TRUE(draht->Pegel);
   EXPECT_FALSE(q->NeuZeichnen) << "the redraw repaints the pins and clears the flag";
+}
+
+// Counts its paints.
+class TGemalt : public TLeser {
+ public:
+  int gemalt = 0;
+  void Paint(TCanvas& c) override {
+    ++gemalt;
+    TLeser::Paint(c);
+  }
+};
+
+// Nothing moves during a run, so the state display and the paints of the
+// view look only at what is in view; what comes into view is brought up to date.
+TEST_F(ZustandsFixture, DuringARunOnlyWhatIsInViewIsComparedAndPainted) {
+  TSegment* fern = p->NewSegment({15000, 15000}, {15200, 15000});
+  auto* nah = Platziere<TGemalt>(*p, 300, 1500);
+  auto* weit = Platziere<TGemalt>(*p, 15000, 15500);
+  Start(true, true, 570);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ansicht));
+  p->Laeuft = true;
+  p->Tick();
+  EXPECT_TRUE(draht->Pegel);
+  EXPECT_FALSE(fern->Pegel) << "out of view, not compared";
+  nah->gemalt = weit->gemalt = 0;
+  p->repaint();
+  EXPECT_GT(nah->gemalt, 0);
+  EXPECT_EQ(weit->gemalt, 0) << "out of view, not painted";
+
+  const QPoint d = p->LogicalToClient({15000, 15000});
+  p->move(-(d.x() - 50), -(d.y() - 50));
+  p->Tick();
+  EXPECT_TRUE(fern->Pegel) << "in view now";
+  nah->gemalt = weit->gemalt = 0;
+  p->repaint();
+  EXPECT_EQ(nah->gemalt, 0);
+  EXPECT_GT(weit->gemalt, 0);
+  p->Laeuft = false;
+  p->move(0, 0);
 }
 
 TEST_F(ZustandsFixture, NoRedrawWithTheDisplayOffOrTheSheetHidden) {
