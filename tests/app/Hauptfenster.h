@@ -14,26 +14,21 @@
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Wiederherstellen.h"
 
 // The main window with its front panel, in a program folder and a settings
 // folder of its own; the palette's first category is an empty file. Each test
-// puts the program folder and the language back.
+// gets back the process as it found it: the folders and the language.
 class Hauptfenster : public testing::Test {
  protected:
   void SetUp() override {
     TForm1::SplashPause = 0;
     TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QDir(program.path()).mkdir("ZYK_BIBO");
     QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
   }
-  void TearDown() override {
-    Close();
-    SetProgramFolder(QString());
-    TForm1::ProgramFile.clear();
-    Sprache = 0;
-  }
+  void TearDown() override { Close(); }
   void Start() {
     form = std::make_unique<TForm1>();
     front = std::make_unique<TFrontplatte>();
@@ -66,7 +61,17 @@ class Hauptfenster : public testing::Test {
     return nullptr;
   }
 
+ private:
+  // Loading a project makes its folder the current one.
+  TOrdnerwahl ordner_;
+  TUmgebungsvariable einstellungen_{"XDG_CONFIG_HOME"};
+  TBewahre<int> sprache_{Sprache};
+  TBewahre<int> splashPause_{TForm1::SplashPause};
+  TBewahre<QString> programFile_{TForm1::ProgramFile};
+
+ protected:
   QTemporaryDir program, config;
+  TProgrammordnerwahl programmordner_{program.path()};
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;

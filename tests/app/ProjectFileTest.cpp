@@ -107,13 +107,8 @@ class ProjectFiles : public Hauptfenster {
  protected:
   void SetUp() override {
     Hauptfenster::SetUp();
-    startFolder = QDir::currentPath();
     RegisterClass<TProjektBT>();
     RegisterClass<TAnderesBT>();
-  }
-  void TearDown() override {
-    Hauptfenster::TearDown();
-    QDir::setCurrent(startFolder);
   }
   QString Path(const QString& name) const { return projects.path() + "/" + name; }
   TPlatine* Sheet() const { return form->HauptPlatine; }
@@ -164,7 +159,6 @@ class ProjectFiles : public Hauptfenster {
   }
 
   QTemporaryDir projects;
-  QString startFolder;
 };
 }  // namespace
 

@@ -132,8 +132,6 @@ TEST(Poti, PointerSweepsFromLowerLeftOverTheTopToLowerRight) {
 struct PotiMaus : testing::Test {
   void SetUp() override {
     fenster.resize(200, 200);
-    // Earlier tests in the same process may have left a button held.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     poti = new TPoti(&fenster);
     poti->move(50, 50);
     fenster.show();

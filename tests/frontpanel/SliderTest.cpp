@@ -127,8 +127,6 @@ TEST(Slider, ScaleMarksLongAtZeroAndTheTrack) {
 struct SliderMaus : testing::Test {
   void SetUp() override {
     fenster.resize(300, 300);
-    // Earlier tests in the same process may have left a button held.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     slider = new TSlider(&fenster);
     slider->move(20, 20);
     fenster.show();
