@@ -608,6 +608,7 @@ TEST_F(ProjectFiles, RandomlyDamagedProjectsLoadOrFailWithAReadError) {
     size_t messages = dialogs.messages.size();
     bool ok = form->LoadProjekt(Path("zufall.prj"));
     ASSERT_FALSE(form->Laedt);
+    if (i % 3 == 0 && bytes.size() >= 2) EXPECT_FALSE(ok) << i << ": cut to " << bytes.size() << " bytes";
     if (ok) continue;
     // The save question may come first; the last message is the error.
     ASSERT_GT(dialogs.messages.size(), messages) << i;

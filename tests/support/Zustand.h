@@ -8,7 +8,7 @@
 // part changed fails with the part's name, and the part is put back so that
 // the tests after it start as they would alone.
 struct TZustandsstand {
-  QString text;                  // the state as it reads
+  QString text;                   // the state as it reads
   std::function<void()> zurueck;  // brings this state back; may be empty
 };
 
