@@ -31,12 +31,14 @@
 #include "BtAnal.h"
 #include "DateiListen.h"
 #include "Dekoder.h"
+#include "Design.h"
 #include "DialogHost.h"
 #include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
@@ -177,6 +179,8 @@ void TForm1::BuildMenus() {
     slot = menu->addAction(caption);
     slot->setObjectName(objectName);
     if (!key.isEmpty()) slot->setShortcut(key);
+    // A Ctrl combination acts once per press, not once per key repeat.
+    if (!key.isEmpty() && (key[0].keyboardModifiers() & Qt::ControlModifier)) slot->setAutoRepeat(false);
   };
   auto sep = [](QMenu* menu, QAction*& slot, const char* objectName) {
     slot = menu->addSeparator();
@@ -635,6 +639,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  naechstes1->setAutoRepeat(false);
   InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
@@ -732,6 +737,7 @@ void TForm1::FormShow() {
   QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) LoadProjekt(args.at(1));
   if (fp) fp->show();
+  if (HauptDesign) HauptDesign->RefreshTransparency();
 }
 
 void TForm1::AppIdle() {
@@ -739,6 +745,9 @@ void TForm1::AppIdle() {
   QWidget* under = QApplication::widgetAt(QCursor::pos());
   bool overSheet = under && (under == PlatineScrollbox || PlatineScrollbox->isAncestorOf(under));
   if (!overSheet) AktPlatine->HideTools();
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->Hinweis && fp->Hinweis->isVisible() && !fp->frameGeometry().contains(QCursor::pos()))
+    fp->Hinweis->hide();
 }
 
 void TForm1::ReadHistory() {

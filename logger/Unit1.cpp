@@ -133,6 +133,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Messwert_Tabelle->setFont(Schrift("Courier New", 13, false));
   Messwert_Tabelle->setLineWrapMode(QPlainTextEdit::NoWrap);
   rechts->addWidget(Messwert_Tabelle, 1);
+  Messwert_Tabelle->installEventFilter(this);
   auto* geraet = new QFrame(Panel2);
   Farben(geraet, Qt::black, QColor(255, 255, 0));
   auto* geraetLayout = new QVBoxLayout(geraet);
@@ -318,9 +319,11 @@ void TForm1::FormClose() {
   Zeitbasen.clear();
 }
 
-void TForm1::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  FormResize();
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  // The list gets its real height only when the layouts are applied, at the
+  // first showing as after every resize of the window.
+  if (watched == Messwert_Tabelle && e->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm1::FormResize() {
@@ -330,15 +333,19 @@ void TForm1::FormResize() {
 
 void TForm1::SB_Click(QToolButton* sender) { Graf->ToolClick(sender->property("tag").toInt()); }
 
+// At either end of the list the buttons do nothing: setting the same time
+// base again would restart a running recording empty.
 void TForm1::SB_TBUpDownDownClick() {
-  if (Graf->Zeitbasis > 0) --Graf->Zeitbasis;
+  if (Graf->Zeitbasis <= 0) return;
+  --Graf->Zeitbasis;
   if (Graf->Zeitbasis < Zeitbasen.size()) P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
   SetTimebase();
 }
 
 void TForm1::SB_TBUpDownUpClick() {
-  if (Graf->Zeitbasis < Zeitbasen.size() - 1) ++Graf->Zeitbasis;
-  if (Graf->Zeitbasis < Zeitbasen.size()) P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
+  if (Graf->Zeitbasis >= Zeitbasen.size() - 1) return;
+  ++Graf->Zeitbasis;
+  P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
   SetTimebase();
 }
 
