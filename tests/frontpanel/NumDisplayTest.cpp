@@ -13,10 +13,11 @@
 
 #include "BTNumDisplay.h"
 #include "Codecs.h"
+#include "DialogTexte.h"
 #include "ElementBindung.h"
 #include "NDDialog.h"
-#include "NumDisplay.h"
 #include "NumberText.h"
+#include "NumDisplay.h"
 #include "TextDisplayDlg.h"
 #include "Zahlen.h"
 #include "ZahlenBauteile.h"
@@ -476,5 +477,66 @@ TEST(BTTextDisplay, BindingPutsTheDisplayIntoTextMode) {
   BindeElement(&zahl, &b);
   EXPECT_TRUE(a.TextModus());
   EXPECT_FALSE(b.TextModus());
+}
+TEST(NDDialog, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TNumDisplay e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Display", "Display"},
+          {"Ausgabeformat", "Format"},
+          {"Design", "Style"},
+          {"Vorschau", "Preview"},
+          {"Vorgaben", "Style"},
+          {"L&CD", "L&CD"},
+          {"LED &rot", "LED (red)"},
+          {"LED grü&n", "LED (green)"},
+          {"Frei definiert", "Font && Colour"},
+          {"&Schriftart...", "&Font"},
+          {"&Hintergrundfarbe...", "&Background"},
+          {"Anzeige", "Display format"},
+          {"Komma &fest:", "&Fixed"},
+          {"&Komma", "F&loat"},
+          {"führende &Nullen unterdrücken", "Suppress leading zero"},
+          {"Vorkomma", "Digits"},
+          {"Nachkomma", "Digits"},
+          {"fließend:", ""},
+          {"Stellen", "Digits"},
+          {"Anzeigebereich", "Range"},
+          {"von  +/- 0,00001 V", "from  +/- 0,00001 V"},
+          {"bis    +/- 999999 V", "to    +/- 999999 V"},
+          {"Einheit", "Unit"},
+          {"&Autorange", "&Autorange"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
+}
+
+// In text mode only the design page is there.
+TEST(NDDialog, TextsOfTheTextModeInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TNumDisplay e;
+        e.SetTextModus(true);
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Display", "Display"},
+          {"Design", "Style"},
+          {"Vorschau", "Preview"},
+          {"Vorgaben", "Style"},
+          {"L&CD", "L&CD"},
+          {"LED &rot", "LED (red)"},
+          {"LED grü&n", "LED (green)"},
+          {"Frei definiert", "Font && Colour"},
+          {"&Schriftart...", "&Font"},
+          {"&Hintergrundfarbe...", "&Background"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace
