@@ -30,6 +30,7 @@
 #include "Cursors.h"
 #include "BtAnal.h"
 #include "DateiListen.h"
+#include "Dateidienst.h"
 #include "Dekoder.h"
 #include "Design.h"
 #include "DialogHost.h"
@@ -755,12 +756,14 @@ void TForm1::ReadHistory() {
   UpdateHistory();
 }
 
-void TForm1::UpdateHistory() {
+bool TForm1::UpdateHistory() {
   QAction* items[4] = {History1, History2, History3, History4};
+  IniDatei->BeginUpdate();
   for (int i = 0; i < 4; ++i) {
     items[i]->setText(QStringLiteral("&%1 ").arg(i + 1) + HistoryNamen[i].toLower());
     IniDatei->WriteString("History", QStringLiteral("D%1").arg(i + 1), HistoryNamen[i]);
   }
+  return IniDatei->UpdateFile();
 }
 
 void TForm1::AddHistory(const QString& name) {
@@ -769,7 +772,11 @@ void TForm1::AddHistory(const QString& name) {
     if (h.compare(name, Qt::CaseInsensitive) == 0) return;
   for (int i = 3; i > 0; --i) HistoryNamen[i] = HistoryNamen[i - 1];
   HistoryNamen[0] = name;
-  UpdateHistory();
+  // Told once: the history is the only setting that changes before the end.
+  if (!UpdateHistory() && !HistorieGemeldet) {
+    HistorieGemeldet = true;
+    ShowException(EFileError(Schreibfehlertext(IniDatei->FileName(), IniDatei->Fehler())));
+  }
 }
 
 void TForm1::HistoryClick(int tag) {
@@ -820,6 +827,8 @@ void TForm1::FormClose() {
   TFrontplatte* fp = FrontplatteWindow();
   if (!Laufzeitmodus) {
     NeuesProjekt();
+    // One write; a failure here has nobody to tell, and the old file stays.
+    IniDatei->BeginUpdate();
     IniDatei->WriteBool("OPTIONS", "RASTER", HauptPlatine->RasterZeigen);
     IniDatei->WriteBool("OPTIONS", "HINT", HinweiseZeigen);
     if (fp) {
@@ -843,6 +852,7 @@ void TForm1::FormClose() {
     IniDatei->WriteInteger("HAUPTFENSTER", "Y", g.y());
     IniDatei->WriteInteger("HAUPTFENSTER", "W", g.width());
     IniDatei->WriteInteger("HAUPTFENSTER", "H", g.height());
+    IniDatei->UpdateFile();
     Hilfe().WinHelp(this, HilfeDatei(), THilfe::HELP_QUIT, 0);
   }
   IniDatei.reset();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ClassRegistry.h"
+#include "CustomComm.h"
 #include "DMMInterface.h"
 #include "DialogHost.h"
 #include "Filer.h"
@@ -439,8 +440,17 @@ void TForm1::LoadSetup() {
     d->SetModellTyp(d->GetModellTyp(d->Name));
     Graf->Device = std::move(d);
   }
+  ComMeldungenAbholen();
   Graf->Device->SimStart();
+  MeldePorts();
   ShowDevice();
+}
+
+void TForm1::MeldePorts() {
+  // A meter on a port that exists but cannot be used says why, once per opening.
+  if (const QStringList ports = ComMeldungenAbholen(); !ports.isEmpty())
+    DialogHost().MessageBox(this, ports.join(QStringLiteral("\n\n")), QStringLiteral("Tarvilog"),
+                            MB_OK | MB_ICONWARNING | MB_TASKMODAL);
 }
 
 void TForm1::SaveSetup() {
@@ -493,8 +503,10 @@ void TForm1::SetupKnopfClick() {
   }
   d.Dialog = nullptr;
   einstellungen.reset();
+  ComMeldungenAbholen();
   d.ResetHardware();
   d.SimStart();
+  MeldePorts();
   ShowDevice();
 }
 

@@ -61,6 +61,7 @@ class TForm1 : public QMainWindow {
   void ShowMesswert(const QString& text);
   void LoadSetup();
   void SaveSetup();
+  void MeldePorts();
   void ShowDevice();
   void SetSprache();
 

@@ -21,14 +21,17 @@
 // gets back the process as it found it: the folders and the language.
 class Hauptfenster : public testing::Test {
  protected:
-  void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-  }
+  void SetUp() override { Einrichten(program.path(), config.path()); }
   void TearDown() override { Close(); }
+  // The program folder and the folder of the settings folder the window starts with.
+  void Einrichten(const QString& programm, const QString& einstellungen) {
+    TForm1::SplashPause = 0;
+    TForm1::ProgramFile = programm + "/vektrona";
+    SetProgramFolder(programm);
+    qputenv("XDG_CONFIG_HOME", einstellungen.toLocal8Bit());
+    QDir(programm).mkdir("ZYK_BIBO");
+    QFile(programm + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
+  }
   void Start() {
     form = std::make_unique<TForm1>();
     front = std::make_unique<TFrontplatte>();
@@ -68,10 +71,10 @@ class Hauptfenster : public testing::Test {
   TBewahre<int> sprache_{Sprache};
   TBewahre<int> splashPause_{TForm1::SplashPause};
   TBewahre<QString> programFile_{TForm1::ProgramFile};
+  TProgrammordnerwahl programmordner_;
 
  protected:
   QTemporaryDir program, config;
-  TProgrammordnerwahl programmordner_{program.path()};
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <memory>
 
 #include "DMMDlg.h"
@@ -211,4 +212,21 @@ TEST_F(Logger, TheRecorderSamplesTheMetersFirstReading) {
   form->Graf->TimerTick();
   ASSERT_EQ(form->Graf->Kanaele[0].size(), 1u);
   EXPECT_DOUBLE_EQ(form->Graf->Kanaele[0][0].y, double(form->Graf->Device->GetMesswert(0)));
+}
+
+TEST_F(Logger, AMeterOnAPortThatCannotBeUsedSaysWhyAndTheLoggerGoesOn) {
+  Start();
+  Meter().SetComIndex(3);
+  com.Port(3).OeffnenFehler = EACCES;
+  dialogs.messages.clear();
+  Neustart();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].caption, "Tarvilog");
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("COM3: Keine Berechtigung für \"/dev/ttyS2\".") &&
+              dialogs.messages[0].text.contains("dialout"))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(form->COM_Label->text(), "COM3");
+  com.Port(3).OeffnenFehler = 0;
+  Neustart();
+  EXPECT_EQ(dialogs.messages.size(), 1u) << "a usable port says nothing";
 }

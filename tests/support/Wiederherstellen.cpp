@@ -25,7 +25,7 @@ TUmgebungsvariable::~TUmgebungsvariable() {
 
 TProgrammordnerwahl::TProgrammordnerwahl(const QString& ordner) {
   if (ProgramFolder() != WithSlash(QCoreApplication::applicationDirPath())) alt_ = ProgramFolder();
-  SetProgramFolder(ordner);
+  if (!ordner.isEmpty()) SetProgramFolder(ordner);
 }
 TProgrammordnerwahl::~TProgrammordnerwahl() { SetProgramFolder(alt_); }
 

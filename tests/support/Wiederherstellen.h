@@ -50,10 +50,11 @@ class TUmgebungsvariable {
   std::optional<QByteArray> alt_;
 };
 
-// The folder that the program takes for its own.
+// The folder that the program takes for its own; without a folder it only
+// puts the old one back.
 class TProgrammordnerwahl {
  public:
-  explicit TProgrammordnerwahl(const QString& ordner);
+  explicit TProgrammordnerwahl(const QString& ordner = {});
   ~TProgrammordnerwahl();
   TProgrammordnerwahl(const TProgrammordnerwahl&) = delete;
   TProgrammordnerwahl& operator=(const TProgrammordnerwahl&) = delete;

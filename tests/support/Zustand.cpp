@@ -16,8 +16,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
-#include <string>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,11 +66,12 @@ TZustandsteil Dienst(const char* name, T* (*setze)(T*)) {
           }};
 }
 
-// The files below a folder that `zaehlt` takes, with their sizes and
-// checksums; the folder can be brought back to them.
-TZustandsstand Dateien(const QString& ordner, bool (*zaehlt)(const QFileInfo&)) {
-  auto jede = [ordner, zaehlt](const std::function<void(const QString&, const QString&)>& tue) {
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+// The files in a folder (and below it) that `zaehlt` takes, with their sizes
+// and checksums; the folder can be brought back to them.
+TZustandsstand Dateien(const QString& ordner, bool (*zaehlt)(const QFileInfo&), bool mitUnterordnern) {
+  auto jede = [=](const std::function<void(const QString&, const QString&)>& tue) {
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    mitUnterordnern ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
       it.next();
       if (zaehlt(it.fileInfo())) tue(QDir(ordner).relativeFilePath(it.filePath()), it.filePath());
@@ -248,16 +249,19 @@ TZustandsstand Klassen() {
 }
 
 TZustandsstand Einstellungsdateien() {
-  return Dateien(SettingsFolder(), [](const QFileInfo&) { return true; });
+  return Dateien(
+      SettingsFolder(), [](const QFileInfo&) { return true; }, true);
 }
 
 // Beside the test programs lies only what the build puts there; a test that
 // writes the files of its program folder (SPRACHE.INI) gives itself a folder.
 TZustandsstand DateienBeimProgramm() {
-  return Dateien(QCoreApplication::applicationDirPath(), [](const QFileInfo& f) {
-    return f.absolutePath() == QFileInfo(QCoreApplication::applicationDirPath()).absoluteFilePath() &&
-           !f.isExecutable() && f.suffix() != QLatin1String("cmake") && f.suffix() != QLatin1String("a");
-  });
+  return Dateien(
+      QCoreApplication::applicationDirPath(),
+      [](const QFileInfo& f) {
+        return !f.isExecutable() && f.suffix() != QLatin1String("cmake") && f.suffix() != QLatin1String("a");
+      },
+      false);
 }
 
 void Grundteile() {
