@@ -39,4 +39,7 @@ class ScriptedDialogHost : public TDialogHost {
   QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
   bool ChooseFont(QWidget* parent, TFontData& f) override;
   bool ChooseColor(QWidget* parent, int& color) override { return false; }
+
+ private:
+  TDialogHost* previous_;
 };
