@@ -3,6 +3,9 @@
 #include "Hauptfenster.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 #include <QDir>
@@ -11,8 +14,11 @@
 #include <QTemporaryDir>
 
 #include "Bibo.h"
+#include "Design.h"
+#include "FP_Element.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "IniFile.h"
 #include "Platine.h"
 #include "ProgramFolder.h"
@@ -146,13 +152,21 @@ TEST_F(MainWindow, CategoryMenuInItsOrderUnderTheFiveGroups) {
   Start();
   ASSERT_EQ(form->PopupBibo->actions().size(), 7);  // five groups, a separator, the macros
   EXPECT_EQ(form->Makros1->data().toInt(), 1000);
-  std::vector<int> tags;
-  for (QMenu* g : form->BiboGruppen)
-    for (QAction* a : g->actions()) tags.push_back(a->data().toInt());
-  std::sort(tags.begin(), tags.end());
-  EXPECT_EQ(tags.size(), 26u);
-  EXPECT_EQ(std::count(tags.begin(), tags.end(), 17) + std::count(tags.begin(), tags.end(), 27), 0);
+  // The records of each group in menu order; 17 and 27 are not offered.
+  const std::vector<int> gruppen[5] = {
+      {16, 0, 1},
+      {2, 10, 3, 4, 5, 6, 7, 23, 8, 9, 14, 22},
+      {15, 13},
+      {11},
+      {24, 25, 18, 19, 20, 21, 26, 12},
+  };
+  for (int g = 0; g < 5; ++g) {
+    std::vector<int> tags;
+    for (QAction* a : form->BiboGruppen[g]->actions()) tags.push_back(a->data().toInt());
+    EXPECT_EQ(tags, gruppen[g]) << "group " << g;
+  }
   EXPECT_EQ(form->BiboGruppen[1]->actions().first()->text(), "Gatter");
+  EXPECT_EQ(form->BiboGruppen[4]->actions().last()->text(), "Diverse");
   EXPECT_EQ(form->BiboTag, 16);
   EXPECT_EQ(form->BiboButton->text(), "Anzeigen");
   EXPECT_TRUE(dialogs.messages.empty());
@@ -193,4 +207,40 @@ TEST_F(MainWindow, MissingLibraryFileIsReportedAndThePaletteStaysEmpty) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].text.contains("anzeigen.bib"));
   EXPECT_TRUE(form->Bibliothek->Eintraege.empty());
+}
+
+// The idle handler hides the front panel's hover hint once the cursor has
+// left the front-panel window, and leaves it while the cursor is on it.
+TEST_F(MainWindow, TheIdleHandlerHidesTheHoverHintOutsideTheFrontPanel) {
+  Start();
+  ShowAll();
+  const QPoint saved = QCursor::pos();
+  const QRect panel = front->frameGeometry();
+  struct Case {
+    QPoint cursor;
+    bool shown;
+  } cases[] = {{panel.center(), true}, {panel.bottomRight() + QPoint(40, 40), false}};
+  for (const Case& c : cases) {
+    QCursor::setPos(c.cursor);
+    QCoreApplication::processEvents();
+    front->HoverName("LA2", panel.center());
+    ASSERT_TRUE(front->Hinweis->isVisible());
+    form->AppIdle();
+    EXPECT_EQ(front->Hinweis->isVisible(), c.shown) << c.cursor.x() << "," << c.cursor.y();
+  }
+  QCursor::setPos(saved);
+}
+
+// The first showing refreshes the transparent elements of the front panel,
+// not only a project load.
+TEST_F(MainWindow, TheFirstShowingRefreshesTheTransparentElements) {
+  Start();
+  TFP_Element* e = front->HauptDesign->AddElement("TPLED");
+  ASSERT_TRUE(e);
+  e->setGeometry(20, 20, 40, 40);
+  e->SetBisteTransparent(true);
+  e->Hintergrund = QImage();
+  ShowAll();
+  EXPECT_FALSE(e->Hintergrund.isNull());
+  EXPECT_EQ(e->Hintergrund.size(), QSize(40, 40));
 }

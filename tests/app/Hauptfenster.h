@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,30 +14,23 @@
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Wiederherstellen.h"
 
 // The main window with its front panel, in a program folder and a settings
 // folder of its own; the palette's first category is an empty file. Each test
-// puts the program folder and the language back.
+// gets back the process as it found it: the folders and the language.
 class Hauptfenster : public testing::Test {
  protected:
-  void SetUp() override {
-    // Opening a project makes its folder the current one; mouse moves move the cursor.
-    ordnerVorher = QDir::currentPath();
-    cursorVorher = QCursor::pos();
+  void SetUp() override { Einrichten(program.path(), config.path()); }
+  void TearDown() override { Close(); }
+  // The program folder and the folder of the settings folder the window starts with.
+  void Einrichten(const QString& programm, const QString& einstellungen) {
     TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-  }
-  void TearDown() override {
-    Close();
-    SetProgramFolder(QString());
-    TForm1::ProgramFile.clear();
-    Sprache = 0;
-    QDir::setCurrent(ordnerVorher);
-    QCursor::setPos(cursorVorher);
+    TForm1::ProgramFile = programm + "/vektrona";
+    SetProgramFolder(programm);
+    qputenv("XDG_CONFIG_HOME", einstellungen.toLocal8Bit());
+    QDir(programm).mkdir("ZYK_BIBO");
+    QFile(programm + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
   }
   void Start() {
     form = std::make_unique<TForm1>();
@@ -72,8 +64,16 @@ class Hauptfenster : public testing::Test {
     return nullptr;
   }
 
-  QString ordnerVorher;
-  QPoint cursorVorher;
+ private:
+  // Loading a project makes its folder the current one.
+  TOrdnerwahl ordner_;
+  TUmgebungsvariable einstellungen_{"XDG_CONFIG_HOME"};
+  TBewahre<int> sprache_{Sprache};
+  TBewahre<int> splashPause_{TForm1::SplashPause};
+  TBewahre<QString> programFile_{TForm1::ProgramFile};
+  TProgrammordnerwahl programmordner_;
+
+ protected:
   QTemporaryDir program, config;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
