@@ -15,6 +15,7 @@
 #include "ProgramFolder.h"
 #include "Raster.h"
 #include "SerialPortSim.h"
+#include "SerialPortTable.h"
 #include "SimHidGeraete.h"
 #include "SchlafAufzeichner.h"
 #include "SimUhr.h"
@@ -34,6 +35,9 @@ struct LoggerLesbarkeit : testing::Test {
   }
   void TearDown() override {
     form.reset();
+    // The window leaves its port in the shared table, whose objects would
+    // outlive the simulated ports.
+    FreeSerialPortTable();
     SetProgramFolder(QString());
     Sprache = 0;
   }
