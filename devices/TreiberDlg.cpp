@@ -78,7 +78,12 @@ void TTreiberDlg::Anordnen() {
   breite = std::max(breite, Textbedarf(*OptionsBtn).width());
   breite = std::max(breite, 2 * std::max(Textbedarf(*OkKnopf).width(), Textbedarf(*AbbrechenKnopf).width()) + kRand);
   const bool memoInSpalte = !MemoUnterPinEdit && !Memo1->isHidden();
-  if (memoInSpalte) breite = std::max(breite, Textbedarf(*Memo1).width());
+  // The text is measured at the width it will have.
+  Memo1->resize(MemoUnterPinEdit ? std::max(Memo1->width(), PinEdit1->width()) : breite, Memo1->height());
+  if (memoInSpalte) {
+    breite = std::max(breite, Textbedarf(*Memo1).width());
+    Memo1->resize(breite, Memo1->height());
+  }
   for (QGroupBox* g : spalte) Verbreitere(*g, breite);
 
   int y = FeldTitel->y() + FeldTitel->height() + kRand;

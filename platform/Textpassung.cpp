@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QFontMetrics>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -50,21 +51,39 @@ int TitelBreite(const QGroupBox& g) {
   return r.width() + 2 * std::max(0, r.left()) + 1;
 }
 
-// A read-only text without a frame, an information text, shows every line
-// whole, without wrapping or scrolling.
+// A read-only text without a frame, an information text, shows whole
+// without scrolling, its lines as written: it widens for a line that is a
+// little too long, while a line far longer than it (a quarter more) is a
+// paragraph that wraps at its words; its longest word fits.
 QSize Infotext(const QAbstractScrollArea& feld, const QTextDocument& doc) {
   if (doc.isEmpty()) return {};
   const QFontMetrics fm(doc.defaultFont());
-  int breiteste = 0, zeilen = 0;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    breiteste = std::max(breiteste, fm.horizontalAdvance(b.text()));
-    ++zeilen;
-  }
   const int rand = 2 * int(doc.documentMargin()) + 2 * feld.frameWidth();
   // Room for the scroll bar too: a text first laid out narrower keeps its bar
   // until its lines fit beside it.
-  const int leiste = feld.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &feld);
-  return {breiteste + rand + leiste + 1, zeilen * fm.lineSpacing() + rand + 2};
+  const int leiste = feld.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &feld) + 1;
+  std::vector<int> zeilen;
+  int breite = feld.width();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    zeilen.push_back(fm.horizontalAdvance(b.text()));
+    // A paragraph wraps between its words, never inside one.
+    for (const QString& wort : b.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      breite = std::max(breite, fm.horizontalAdvance(wort) + rand + leiste);
+  }
+  for (bool weiter = true; weiter;) {
+    weiter = false;
+    for (int z : zeilen)
+      if (z > breite - rand - leiste && 4 * z <= 5 * (breite - rand)) {
+        breite = z + rand + leiste;
+        weiter = true;
+      }
+  }
+  int hoehe = rand + 2;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    hoehe += fm.boundingRect(QRect(0, 0, std::max(1, breite - rand - leiste), 1 << 20), Qt::TextWordWrap,
+                             b.text().isEmpty() ? QStringLiteral(" ") : b.text())
+                 .height();
+  return {breite, hoehe};
 }
 
 QSize Bedarf(const QWidget& w) {

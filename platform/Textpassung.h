@@ -12,8 +12,8 @@ class QWidget;
 
 // The size a control needs to show its caption whole with the style's
 // margins: labels, buttons, check boxes, radio buttons, tool buttons with
-// text, group titles and information texts (read-only, without a frame); an
-// empty size for other controls.
+// text, group titles and information texts (read-only, without a frame,
+// measured from their own width); an empty size for other controls.
 QSize Textbedarf(const QWidget& control);
 
 // Fits the controls placed inside `container` (groups and panels first, then

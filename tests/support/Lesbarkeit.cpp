@@ -225,8 +225,12 @@ struct TPruefung {
       PruefeReiter(w, tb);
     } else if (auto* v = qobject_cast<QTableView*>(w)) {
       if (!v->horizontalHeader()->isHidden()) PruefeKoepfe(w, v->horizontalHeader());
+      PruefeBreite(v);
     } else if (auto* v = qobject_cast<QTreeView*>(w)) {
       if (!v->header()->isHidden()) PruefeKoepfe(w, v->header());
+      PruefeBreite(v);
+    } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+      PruefeBreite(v);
     } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
       if (Infotext(*pt)) PruefeInfotext(w, pt->document(), pt->viewport(), pt->verticalScrollBar(), pt->horizontalScrollBar());
     } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
@@ -249,6 +253,12 @@ struct TPruefung {
     }
   }
 
+  // Lists and tables show their entries and columns whole: nothing to scroll sideways.
+  void PruefeBreite(QAbstractItemView* v) {
+    if (v->horizontalScrollBar()->isVisible())
+      Befund(v, QStringLiteral("entries cut: needs %1 px more width").arg(v->horizontalScrollBar()->maximum()));
+  }
+
   void PruefeKoepfe(QWidget* w, QHeaderView* kopf) {
     QStyleOptionHeader opt;
     opt.initFrom(kopf);
@@ -265,26 +275,35 @@ struct TPruefung {
     }
   }
 
-  // A read-only text without a frame is an information text: every line in
-  // full, none wrapped, nothing to scroll. Framed ones (previews, lists of
+  // A read-only text without a frame is an information text: it shows whole
+  // without scrolling, and its lines keep the breaks they were written with.
+  // A line far longer than the text is wide (a quarter more) is a paragraph
+  // that wraps at its words; one that is only a little too long is a line
+  // broken in the middle; no word is cut. Framed ones (previews, lists of
   // readings) may wrap and scroll.
   template <class T>
   static bool Infotext(const T& t) {
     return t.isReadOnly() && t.frameShape() == QFrame::NoFrame;
   }
+
   void PruefeInfotext(QWidget* w, QTextDocument* doc, QWidget* sicht, QScrollBar* senkrecht, QScrollBar* waagrecht) {
     if (doc->isEmpty()) return;
     const QFontMetrics fm(doc->defaultFont());
-    const int platz = sicht->width() - 2 * int(doc->documentMargin());
-    int breiteste = 0, zeilen = 0;
+    const int rand = int(doc->documentMargin());
+    const int platz = sicht->width() - 2 * rand;
+    int hoehe = 2 * rand;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-      breiteste = std::max(breiteste, fm.horizontalAdvance(b.text()));
-      ++zeilen;
+      const int breite = fm.horizontalAdvance(b.text());
+      if (breite > platz && 4 * breite <= 5 * platz)
+        Befund(w, QStringLiteral("line \"%1\" broken: needs %2 px, has %3").arg(b.text()).arg(breite).arg(platz));
+      for (const QString& wort : b.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(wort) > platz)
+          Befund(w, QStringLiteral("word \"%1\" cut: needs %2 px, has %3").arg(wort).arg(fm.horizontalAdvance(wort)).arg(platz));
+      hoehe += fm.boundingRect(QRect(0, 0, std::max(1, platz), 1 << 20), Qt::TextWordWrap, b.text().isEmpty() ? QStringLiteral(" ") : b.text()).height();
     }
-    const int hoehe = zeilen * fm.lineSpacing() + 2 * int(doc->documentMargin());
-    if (breiteste > platz || senkrecht->isVisible() || waagrecht->isVisible() || hoehe > sicht->height())
-      Befund(w, QStringLiteral("text cut: needs %1 x %2 inside, has %3 x %4%5")
-                    .arg(breiteste).arg(hoehe).arg(platz).arg(sicht->height())
+    if (senkrecht->isVisible() || waagrecht->isVisible() || hoehe > sicht->height())
+      Befund(w, QStringLiteral("text cut: needs %1 px height inside, has %2%3")
+                    .arg(hoehe).arg(sicht->height())
                     .arg(senkrecht->isVisible() || waagrecht->isVisible() ? QStringLiteral(", scrolls") : QString()));
   }
 };
