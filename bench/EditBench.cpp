@@ -1,0 +1,208 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "ClassRegistry.h"
+#include "Gatter.h"
+#include "Platine.h"
+#include "Stream.h"
+
+// The editing steps of a circuit of n inverters with their wires, on a sheet
+// in a shown view, each step as the main window takes it and followed by the
+// repaint that it asks for. Each round starts from the circuit loaded afresh.
+
+namespace {
+constexpr int kSpalte = 200, kZeile = 100;  // the pitch of the inverters
+
+// Rows of inverters, each driving its right neighbour through a short wire;
+// the first input of every row hangs on a vertical bus, which the first
+// inverter drives. Written as a project's item stream, numbered as a load
+// numbers it.
+struct TSchaltung {
+  TMemoryStream strom;
+  int hoehe = 0;  // logical height of the circuit
+};
+
+TBTInverter* Setze(TPlatine& p, int x, int y, int nummer) {
+  auto* b = new TBTInverter;
+  b->X = x;
+  b->Y = y;
+  b->LayoutPins();
+  b->Nummer = nummer;
+  p.Append(b);
+  p.CreatePinStubs(b);
+  return b;
+}
+
+std::unique_ptr<TSchaltung> Baue(int n) {
+  auto s = std::make_unique<TSchaltung>();
+  QWidget ansicht;
+  auto* p = new TPlatine(&ansicht);
+  p->ZeichnenUnterdrueckt = true;
+  const int spalten = std::max(2, int(std::lround(std::sqrt(n / 2.0))));
+  const int zeilen = (n - 1 + spalten - 1) / spalten;
+  auto y = [](int zeile) { return 400 + kZeile * zeile; };
+  Setze(*p, 100, 300, 1);  // input (60, 340), output (240, 340)
+  p->NewSegment({240, 340}, {300, 340});
+  int letzte = 340;
+  int nummer = 1;
+  for (int z = 0; z < zeilen; ++z) {
+    const int pin = y(z) + 40;
+    p->NewSegment({300, letzte}, {300, pin});
+    p->NewSegment({300, pin}, {360, pin});
+    letzte = pin;
+    for (int k = 0; k < spalten && nummer < n; ++k) {
+      const int x = 400 + kSpalte * k;
+      Setze(*p, x, y(z), ++nummer);
+      if (k + 1 < spalten && nummer < n) p->NewSegment({x + 140, pin}, {x + 160, pin});
+    }
+  }
+  s->hoehe = y(zeilen) + 100;
+  TWriter w(s->strom, 2000);
+  p->WriteBauteile(s->strom, w, false);
+  w.FlushBuffer();
+  for (TBauteil* b : p->Bauteile) delete b;
+  p->Bauteile.clear();
+  delete p;
+  return s;
+}
+
+const TSchaltung& Schaltung(int n) {
+  static std::map<int, std::unique_ptr<TSchaltung>> fertig;
+  auto& s = fertig[n];
+  if (!s) s = Baue(n);
+  return *s;
+}
+
+struct TBank {
+  QWidget ansicht;  // stands for the sheets' scroll box
+  TPlatine* platine;
+  explicit TBank(const TSchaltung& s) : platine(new TPlatine(&ansicht)) {
+    ansicht.resize(800, 600);
+    ansicht.show();
+    // Large enough for the circuit and a pasted copy below it.
+    platine->Hoehe = platine->Breite = std::max(TPlatine::SheetSize, 2 * s.hoehe + 1000);
+  }
+  ~TBank() {
+    // Clearing up is not measured; the items go without the sheet's bookkeeping.
+    platine->ZeichnenUnterdrueckt = true;
+    for (TBauteil* b : platine->Bauteile) delete b;
+    platine->Bauteile.clear();
+    delete platine;
+  }
+};
+
+void Lade(TPlatine& p, const TSchaltung& s) {
+  auto& strom = const_cast<TMemoryStream&>(s.strom);
+  strom.SetPosition(0);
+  TReader r(strom, 2000);
+  p.ReadBauteile(strom, r, 2);
+  p.RecomputeConnections();
+  p.MarkiereAlle(false);
+  p.ZoomToItems(false);
+}
+
+void Ziehe(TPlatine& p, QPoint d) {
+  p.Anker = {0, 0};
+  p.Ziehen = true;
+  p.MoveMarked(d);
+}
+
+using TSchritt = void (*)(TPlatine&, const TSchaltung&);
+void Nichts(TPlatine&, const TSchaltung&) {}
+
+void MarkiereAlleZiehe(TPlatine& p, const TSchaltung&) {
+  p.MarkiereAlle(true);
+  Ziehe(p, {20, 20});
+}
+
+void LoescheAlle(TPlatine& p, const TSchaltung&) {
+  p.MarkiereAlle(true);
+  p.DeleteMarked();
+}
+
+void Speichere(TPlatine& p, const TSchaltung&) {
+  TMemoryStream s;
+  TWriter w(s, 2000);
+  p.WriteBauteile(s, w, false);
+  w.FlushBuffer();
+}
+
+// Every second inverter goes; the others of the class are numbered anew.
+void MarkiereJedesZweite(TPlatine& p, const TSchaltung&) {
+  bool gerade = false;
+  for (TBauteil* b : p.Bauteile)
+    if (b->IstIOBauteil && (gerade = !gerade)) p.Markiere(b, true);
+}
+void LoescheMarkierte(TPlatine& p, const TSchaltung&) { p.DeleteMarked(); }
+
+void KopiereAlle(TPlatine& p, const TSchaltung&) {
+  p.MarkiereAlle(true);
+  p.CopyMarked();
+  p.MarkiereAlle(false);
+}
+
+// The copy follows the mouse to below the circuit and is placed there.
+void FuegeEin(TPlatine& p, const TSchaltung& s) {
+  p.Einfuegen(*p.Zwischenablage, 2);
+  Ziehe(p, {0, s.hoehe});
+  p.EndDrag(Qt::LeftButton);
+}
+
+// One round: the circuit loaded, the preparation, then the measured step.
+void Schritt(benchmark::State& state, TSchritt vorher, TSchritt schritt, bool ladenMessen) {
+  const TSchaltung& s = Schaltung(int(state.range(0)));
+  for (auto _ : state) {
+    TBank bank(s);
+    TPlatine& p = *bank.platine;
+    TMemoryStream zwischenablage;
+    p.Zwischenablage = &zwischenablage;
+    QCoreApplication::processEvents();
+    QElapsedTimer uhr;
+    uhr.start();
+    Lade(p, s);
+    QCoreApplication::processEvents();
+    if (!ladenMessen) {
+      vorher(p, s);
+      QCoreApplication::processEvents();
+      uhr.start();
+    }
+    schritt(p, s);
+    QCoreApplication::processEvents();
+    state.SetIterationTime(double(uhr.nsecsElapsed()) * 1e-9);
+    state.counters["items"] = double(p.Bauteile.size());
+  }
+}
+
+void Alle(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(3000)->Arg(10000)->Arg(100000);
+  b->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(Schritt, Laden, Nichts, Nichts, true)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, AllesZiehen, Nichts, MarkiereAlleZiehe, false)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, Normalisieren, MarkiereAlleZiehe,
+                  [](TPlatine& p, const TSchaltung&) { p.EndDrag(Qt::LeftButton); }, false)
+    ->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, AllesLoeschen, Nichts, LoescheAlle, false)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, Speichern, Nichts, Speichere, false)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, Umnummerieren, MarkiereJedesZweite, LoescheMarkierte, false)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, Einfuegen, KopiereAlle, FuegeEin, false)->Apply(Alle);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RegisterClass<TSegment>();
+  RegisterGatter();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
