@@ -177,11 +177,30 @@ void TPlatine::CollectTouching(TSegment* s) {
   }
 }
 
+namespace {
+// Two pieces on one line that share more than a point are one wire drawn twice.
+bool Ueberlappen(const TSegment* s, const TSegment* t) {
+  auto overlap = [](int a1, int a2, int b1, int b2) {
+    return std::max(std::min(a1, a2), std::min(b1, b2)) < std::min(std::max(a1, a2), std::max(b1, b2));
+  };
+  if (s->IstVertikal()) return t->IstVertikal() && s->X1 == t->X1 && overlap(s->Y1, s->Y2, t->Y1, t->Y2);
+  return s->Y1 == s->Y2 && t->Y1 == t->Y2 && s->Y1 == t->Y1 && overlap(s->X1, s->X2, t->X1, t->X2);
+}
+}  // namespace
+
 bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
   if (s->IstVertikal() != t->IstVertikal()) return false;
   if (s->IstPinStub() || t->IstPinStub()) return false;
+  if (Ueberlappen(s, t)) return true;
   QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
-  auto free = [this](QPoint p) { return EndCount(p) < 3; };
+  // A third piece running through the point will be cut there, so it counts
+  // as the two ends it becomes.
+  auto free = [&](QPoint p) {
+    int n = EndCount(p);
+    for (const TSegment* u : Arbeitsliste)
+      if (u != s && u != t && u->LiegtInnen(p)) n += 2;
+    return n < 3;
+  };
   return (sa == te && free(sa)) || (se == ta && free(se)) || (sa == ta && free(sa)) || (se == te && free(se)) ||
          (s->LiegtInnen(ta) && free(ta)) || (s->LiegtInnen(te) && free(te)) || (t->LiegtInnen(sa) && free(sa)) ||
          (t->LiegtInnen(se) && free(se));
