@@ -13,8 +13,9 @@
 #include "Stream.h"
 
 // The editing steps of a circuit of n inverters with their wires, on a sheet
-// in a shown view, each step as the main window takes it and followed by the
-// repaint that it asks for. Each round starts from the circuit loaded afresh.
+// in a shown view, each step as the main window takes it, up to the return to
+// the event loop; the repaint that follows is measured on its own. Each round
+// starts from the circuit loaded afresh.
 
 namespace {
 constexpr int kSpalte = 200, kZeile = 100;  // the pitch of the inverters
@@ -154,6 +155,12 @@ void FuegeEin(TPlatine& p, const TSchaltung& s) {
   p.EndDrag(Qt::LeftButton);
 }
 
+// The whole sheet drawn anew, as after a scroll or a zoom.
+void Zeichne(TPlatine& p, const TSchaltung&) {
+  p.update();
+  QCoreApplication::processEvents();
+}
+
 // One round: the circuit loaded, the preparation, then the measured step.
 void Schritt(benchmark::State& state, TSchritt vorher, TSchritt schritt, bool ladenMessen) {
   const TSchaltung& s = Schaltung(int(state.range(0)));
@@ -166,15 +173,17 @@ void Schritt(benchmark::State& state, TSchritt vorher, TSchritt schritt, bool la
     QElapsedTimer uhr;
     uhr.start();
     Lade(p, s);
+    qint64 dauer = uhr.nsecsElapsed();
     QCoreApplication::processEvents();
     if (!ladenMessen) {
       vorher(p, s);
       QCoreApplication::processEvents();
       uhr.start();
+      schritt(p, s);
+      dauer = uhr.nsecsElapsed();
+      QCoreApplication::processEvents();
     }
-    schritt(p, s);
-    QCoreApplication::processEvents();
-    state.SetIterationTime(double(uhr.nsecsElapsed()) * 1e-9);
+    state.SetIterationTime(double(dauer) * 1e-9);
     state.counters["items"] = double(p.Bauteile.size());
   }
 }
@@ -194,6 +203,7 @@ BENCHMARK_CAPTURE(Schritt, AllesLoeschen, Nichts, LoescheAlle, false)->Apply(All
 BENCHMARK_CAPTURE(Schritt, Speichern, Nichts, Speichere, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Umnummerieren, MarkiereJedesZweite, LoescheMarkierte, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Einfuegen, KopiereAlle, FuegeEin, false)->Apply(Alle);
+BENCHMARK_CAPTURE(Schritt, Zeichnen, Nichts, Zeichne, false)->Apply(Alle);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

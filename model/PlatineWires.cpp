@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "FadenKreuz.h"
 #include "Platine.h"
@@ -92,35 +95,61 @@ void TPlatine::AddWire(QPoint start, QPoint end) {
   TSegment* s = NewSegment(start, end);
   CollectTouching(s);
   AddToWork(s);
+  Normalform();
+}
+
+void TPlatine::Normalform() {
   MergeCollinear();
   SplitAtJunctions();
   JunctionDots();
   ConnectPins();
   ClearWork();
+}
+
+std::vector<TSegment*> TPlatine::MarkierteSegmente() const {
+  std::vector<TSegment*> out;
+  for (TBauteil* b : Bauteile)
+    if (auto* s = dynamic_cast<TSegment*>(b); s && s->Markiert) out.push_back(s);
+  return out;
+}
+
+void TPlatine::CollectTouchingAll(const std::vector<TSegment*>& marked, bool mitSich) {
+  // A few segments look at every item; many look up their neighbours among
+  // the unmarked wires, found in the same order.
+  if (marked.size() < 16) {
+    for (TSegment* s : marked) {
+      CollectTouching(s);
+      if (mitSich) AddToWork(s);
+    }
+    return;
+  }
+  TDrahtIndex frei;
+  for (size_t i = 0; i < Bauteile.size(); ++i)
+    if (auto* t = dynamic_cast<TSegment*>(Bauteile[i]); t && !t->Markiert) frei.Add(t, i);
+  std::vector<TSegment*> nachbarn;
+  for (TSegment* s : marked) {
+    nachbarn.clear();
+    if (!frei.Empty()) frei.Beruehrend(s, nachbarn);
+    std::sort(nachbarn.begin(), nachbarn.end(),
+              [&](const TSegment* a, const TSegment* b) { return frei.Ordnung(a) < frei.Ordnung(b); });
+    for (TSegment* t : nachbarn) AddToWork(t);
+    if (mitSich) AddToWork(s);
+  }
 }
 
 void TPlatine::NormalizeWires() {
-  for (TBauteil* b : Bauteile) {
-    auto* s = dynamic_cast<TSegment*>(b);
-    if (!s || !s->Markiert) continue;
-    CollectTouching(s);
-    AddToWork(s);
-  }
-  MergeCollinear();
-  SplitAtJunctions();
-  JunctionDots();
-  ConnectPins();
-  ClearWork();
+  CollectTouchingAll(MarkierteSegmente(), true);
+  Normalform();
 }
 
 void TPlatine::DetachMarkedWires() {
-  std::vector<QPoint> verlassen;  // the ends of the departing segments
-  for (TBauteil* b : Bauteile) {
-    auto* s = dynamic_cast<TSegment*>(b);
-    if (!s || !s->Markiert) continue;
-    CollectTouching(s);
-    verlassen.push_back(s->Anfang());
-    verlassen.push_back(s->Ende());
+  std::vector<TSegment*> marked = MarkierteSegmente();
+  CollectTouchingAll(marked, false);
+  std::unordered_set<uint64_t> verlassen;  // the ends of the departing segments
+  auto key = [](QPoint p) { return (uint64_t(uint32_t(p.x())) << 32) | uint32_t(p.y()); };
+  for (TSegment* s : marked) {
+    verlassen.insert(key(s->Anfang()));
+    verlassen.insert(key(s->Ende()));
     s->PunktAnfang = s->PunktEnde = false;
     if (TAnschluss* pin = PinOf(s)) {
       pin->Verbunden = false;
@@ -130,9 +159,7 @@ void TPlatine::DetachMarkedWires() {
   JunctionDots();
   // Every wire that ends where a departing one ended touched it and is in the
   // work list, so a single end left there is a free end and loses its dot.
-  auto lone = [&](QPoint p) {
-    return EndCount(p) < 2 && std::find(verlassen.begin(), verlassen.end(), p) != verlassen.end();
-  };
+  auto lone = [&](QPoint p) { return EndCount(p) < 2 && verlassen.count(key(p)); };
   for (TSegment* s : Arbeitsliste) {
     bool anfang = s->PunktAnfang && !lone(s->Anfang());
     bool ende = s->PunktEnde && !lone(s->Ende());
@@ -160,14 +187,13 @@ bool TPlatine::Touches(const TSegment* s, const TSegment* t) {
          t->LiegtInnen(sa) || t->LiegtInnen(se);
 }
 
-int TPlatine::EndCount(QPoint p) const {
-  return int(std::count_if(Arbeitsliste.begin(), Arbeitsliste.end(),
-                           [p](const TSegment* s) { return s->Anfang() == p || s->Ende() == p; }));
-}
+int TPlatine::EndCount(QPoint p) const { return arbeit_.EndCount(p); }
 
 void TPlatine::AddToWork(TSegment* s) {
   // Each segment once: a merge must never free a segment that the list still holds.
-  if (std::find(Arbeitsliste.begin(), Arbeitsliste.end(), s) == Arbeitsliste.end()) Arbeitsliste.push_back(s);
+  if (arbeit_.Contains(s)) return;
+  arbeit_.Add(s, Arbeitsliste.size());
+  Arbeitsliste.push_back(s);
 }
 
 void TPlatine::CollectTouching(TSegment* s) {
@@ -186,6 +212,16 @@ bool Ueberlappen(const TSegment* s, const TSegment* t) {
   if (s->IstVertikal()) return t->IstVertikal() && s->X1 == t->X1 && overlap(s->Y1, s->Y2, t->Y1, t->Y2);
   return s->Y1 == s->Y2 && t->Y1 == t->Y2 && s->Y1 == t->Y1 && overlap(s->X1, s->X2, t->X1, t->X2);
 }
+
+bool MergeKandidat(const TSegment* s, const TSegment* t) {
+  return !(s->Markiert && t->Markiert) && s->IstVertikal() == t->IstVertikal() && !s->IstPinStub() &&
+         !t->IstPinStub();
+}
+
+bool Schneidet(const TSegment* s, const TSegment* t) {
+  return s->LiegtInnen(t->Anfang()) || s->LiegtInnen(t->Ende()) || t->LiegtInnen(s->Anfang()) ||
+         t->LiegtInnen(s->Ende());
+}
 }  // namespace
 
 bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
@@ -195,10 +231,13 @@ bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
   QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
   // A third piece running through the point will be cut there, so it counts
   // as the two ends it becomes.
+  std::vector<TSegment*> durch;
   auto free = [&](QPoint p) {
     int n = EndCount(p);
-    for (const TSegment* u : Arbeitsliste)
-      if (u != s && u != t && u->LiegtInnen(p)) n += 2;
+    durch.clear();
+    arbeit_.Durchlaufend(p, durch);
+    for (const TSegment* u : durch)
+      if (u != s && u != t) n += 2;
     return n < 3;
   };
   return (sa == te && free(sa)) || (se == ta && free(se)) || (sa == ta && free(sa)) || (se == te && free(se)) ||
@@ -206,7 +245,7 @@ bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
          (t->LiegtInnen(se) && free(se));
 }
 
-void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
+void TPlatine::Verschmelze(TSegment* s, TSegment* t) {
   RedrawBauteil(s);
   // Each new end keeps the dot of the end it came from, so a junction at the
   // far end of t keeps its dot even when its other wires are not looked at.
@@ -237,6 +276,11 @@ void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
   }
   s->PunktAnfang = dotFirst;
   s->PunktEnde = dotLast;
+  arbeit_.Update(s);
+}
+
+void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
+  Verschmelze(s, t);
   Entferne(t);
   RedrawBauteil(s);
 }
@@ -247,6 +291,7 @@ void TPlatine::SplitSegment(TSegment* s, QPoint p) {
     s->Y2 = p.y();
   else
     s->X2 = p.x();
+  arbeit_.Update(s);
   TSegment* rest = NewSegment(p, farEnd);
   // The far end's dot stays at the far end; the cut gets its dots from JunctionDots.
   rest->PunktEnde = s->PunktEnde;
@@ -257,48 +302,81 @@ void TPlatine::SplitSegment(TSegment* s, QPoint p) {
   RedrawBauteil(s);
 }
 
+// The pairs of the work list are taken in the order of a scan over i and
+// j > i that starts again after every merge: the candidate pairs wait in
+// that order, and after a merge every pair that may have changed (the merged
+// piece's, and those of the pieces that touch it) is put back.
 void TPlatine::MergeCollinear() {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !merged; ++i)
-      for (size_t j = i + 1; j < Arbeitsliste.size() && !merged; ++j) {
-        TSegment* s = Arbeitsliste[i];
-        TSegment* t = Arbeitsliste[j];
-        if (s->Markiert && t->Markiert) continue;
-        if (!MayMerge(s, t)) continue;
-        MergeSegments(s, t);  // removes t from the sheet and from the work list
-        merged = true;
-      }
+  auto& w = Arbeitsliste;
+  std::unordered_map<const TSegment*, size_t> pos;
+  for (size_t i = 0; i < w.size(); ++i) pos[w[i]] = i;
+  std::set<std::pair<size_t, size_t>> paare;
+  std::vector<TSegment*> nachbarn;
+  auto paareVon = [&](TSegment* a) {
+    nachbarn.clear();
+    arbeit_.Beruehrend(a, nachbarn);
+    for (TSegment* b : nachbarn)
+      if (MergeKandidat(a, b)) paare.insert(std::minmax(pos.at(a), pos.at(b)));
+  };
+  // A pair has an unmarked piece.
+  for (TSegment* a : w)
+    if (!a->Markiert && !a->IstPinStub()) paareVon(a);
+  std::vector<TBauteil*> weg;
+  std::vector<TSegment*> um;
+  while (!paare.empty()) {
+    auto [i, j] = *paare.begin();
+    paare.erase(paare.begin());
+    TSegment* s = w[i];
+    TSegment* t = w[j];
+    if (!s || !t || !MayMerge(s, t)) continue;
+    Verschmelze(s, t);
+    arbeit_.Remove(t);
+    w[j] = nullptr;
+    pos.erase(t);
+    weg.push_back(t);
+    RedrawBauteil(s);
+    paareVon(s);
+    um.clear();
+    arbeit_.Beruehrend(s, um);
+    for (TSegment* a : um)
+      if (!a->IstPinStub()) paareVon(a);
   }
+  if (weg.empty()) return;
+  std::erase(w, nullptr);
+  EntferneAlle(weg, false);
 }
 
+// As MergeCollinear: the pairs in scan order, and after a split the pairs of
+// the cut pieces and of the new ones.
 void TPlatine::SplitAtJunctions() {
-  bool split = true;
-  while (split) {
-    split = false;
-    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !split; ++i)
-      for (size_t j = i + 1; j < Arbeitsliste.size() && !split; ++j) {
-        TSegment* s = Arbeitsliste[i];
-        TSegment* t = Arbeitsliste[j];
-        if (s->Markiert && t->Markiert) continue;
-        if (s->LiegtInnen(t->Anfang())) {
-          SplitSegment(s, t->Anfang());
-          split = true;
-        }
-        if (s->LiegtInnen(t->Ende())) {
-          SplitSegment(s, t->Ende());
-          split = true;
-        }
-        if (t->LiegtInnen(s->Anfang())) {
-          SplitSegment(t, s->Anfang());
-          split = true;
-        }
-        if (t->LiegtInnen(s->Ende())) {
-          SplitSegment(t, s->Ende());
-          split = true;
-        }
-      }
+  auto& w = Arbeitsliste;
+  std::unordered_map<const TSegment*, size_t> pos;
+  for (size_t i = 0; i < w.size(); ++i) pos[w[i]] = i;
+  std::set<std::pair<size_t, size_t>> paare;
+  std::vector<TSegment*> nachbarn;
+  auto paareVon = [&](TSegment* a) {
+    nachbarn.clear();
+    arbeit_.Beruehrend(a, nachbarn);
+    for (TSegment* b : nachbarn)
+      if (!(a->Markiert && b->Markiert)) paare.insert(std::minmax(pos.at(a), pos.at(b)));
+  };
+  for (TSegment* a : w)
+    if (!a->Markiert) paareVon(a);
+  while (!paare.empty()) {
+    auto [i, j] = *paare.begin();
+    paare.erase(paare.begin());
+    TSegment* s = w[i];
+    TSegment* t = w[j];
+    if (!Schneidet(s, t)) continue;
+    size_t neu = w.size();
+    if (s->LiegtInnen(t->Anfang())) SplitSegment(s, t->Anfang());
+    if (s->LiegtInnen(t->Ende())) SplitSegment(s, t->Ende());
+    if (t->LiegtInnen(s->Anfang())) SplitSegment(t, s->Anfang());
+    if (t->LiegtInnen(s->Ende())) SplitSegment(t, s->Ende());
+    for (size_t k = neu; k < w.size(); ++k) pos[w[k]] = k;
+    paareVon(s);
+    paareVon(t);
+    for (size_t k = neu; k < w.size(); ++k) paareVon(w[k]);
   }
 }
 
@@ -335,7 +413,10 @@ void TPlatine::DisconnectPins() {
   }
 }
 
-void TPlatine::ClearWork() { Arbeitsliste.clear(); }
+void TPlatine::ClearWork() {
+  Arbeitsliste.clear();
+  arbeit_.Clear();
+}
 
 // Pin stubs.
 
@@ -357,10 +438,10 @@ void TPlatine::CreatePinStubs(TIOBauteil* item) {
 }
 
 void TPlatine::RemoveStubs(TIOBauteil* item) {
-  std::vector<TSegment*> stubs;
+  std::vector<TBauteil*> stubs;
   for (TBauteil* b : Bauteile)
     if (auto* s = dynamic_cast<TSegment*>(b); s && s->Besitzer == item) stubs.push_back(s);
-  for (TSegment* s : stubs) Entferne(s);
+  EntferneAlle(stubs, false);
   for (auto* list : {&item->Eingaenge, &item->Ausgaenge})
     for (auto& pin : *list) pin->Segment = nullptr;
 }
@@ -407,11 +488,18 @@ void TPlatine::NeueNummer(TIOBauteil* item) {
 }
 
 void TPlatine::Renummeriere(TIOBauteil* removed) {
-  int n = 0;
+  Renummeriere(std::unordered_set<std::string>{removed->ClassName()}, removed);
+}
+
+void TPlatine::Renummeriere(const std::unordered_set<std::string>& klassen, const TBauteil* removed) {
+  if (klassen.empty()) return;
+  std::unordered_map<std::string, int> n;
   for (TBauteil* b : Bauteile) {
-    if (b == removed || !b->IstIOBauteil || qstrcmp(b->ClassName(), removed->ClassName()) != 0) continue;
+    if (b == removed || !b->IstIOBauteil) continue;
+    std::string klasse = b->ClassName();
+    if (!klassen.count(klasse)) continue;
     auto* io = static_cast<TIOBauteil*>(b);
-    io->Nummer = ++n;
+    io->Nummer = ++n[klasse];
     RedrawBauteil(io);
     if (OnRenummeriert) OnRenummeriert(io);
   }
