@@ -26,34 +26,59 @@ void TDrahtIndex::Punkt(int x, int y, bool dazu) const {
   }
 }
 
-// Only pieces with an inside are on a line: vertical or horizontal, longer than zero.
-void TDrahtIndex::Linie(TSegment* s, const Geo& g, bool dazu) const {
+// Only pieces with an inside lie on a line: vertical or horizontal, longer than zero.
+bool TDrahtIndex::AufLinie(TSegment* s, const Geo& g, Lage& lage) const {
   if (g.x1 == g.x2 && g.y1 != g.y2) {
-    std::tuple<int, int, TSegment*> k{g.x1, std::min(g.y1, g.y2), s};
-    if (!dazu) {
-      senkrecht_.erase(k);
-      return;
-    }
-    senkrecht_.insert(k);
-    int& l = laengsteV_[g.x1];
-    l = std::max(l, std::abs(g.y2 - g.y1));
-  } else if (g.y1 == g.y2 && g.x1 != g.x2) {
-    std::tuple<int, int, TSegment*> k{g.y1, std::min(g.x1, g.x2), s};
-    if (!dazu) {
-      waagerecht_.erase(k);
-      return;
-    }
-    waagerecht_.insert(k);
-    int& l = laengsteH_[g.y1];
-    l = std::max(l, std::abs(g.x2 - g.x1));
+    lage = {&senkrecht_, &laengsteV_, {g.x1, std::min(g.y1, g.y2), s}, std::abs(g.y2 - g.y1)};
+    return true;
   }
+  if (g.y1 == g.y2 && g.x1 != g.x2) {
+    lage = {&waagerecht_, &laengsteH_, {g.y1, std::min(g.x1, g.x2), s}, std::abs(g.x2 - g.x1)};
+    return true;
+  }
+  return false;
+}
+
+void TDrahtIndex::Linie(TSegment* s, const Geo& g, bool dazu) const {
+  Lage lage;
+  if (!AufLinie(s, g, lage)) return;
+  if (!dazu) {
+    lage.linien->erase(lage.schluessel);
+    return;
+  }
+  lage.linien->insert(lage.schluessel);
+  int& l = (*lage.laengste)[std::get<0>(lage.schluessel)];
+  l = std::max(l, lage.laenge);
 }
 
 void TDrahtIndex::Ordne() const {
   if (geordnet_) return;
   geordnet_ = true;
-  for (const auto& [k, segs] : enden_) Punkt(int(int32_t(k >> 32)), int(int32_t(uint32_t(k))), true);
-  for (const auto& [s, g] : geo_) Linie(const_cast<TSegment*>(s), g, true);
+  // Sorted first, each set is filled at its end in linear time.
+  std::vector<std::pair<int, int>> xy, yx;
+  xy.reserve(enden_.size());
+  yx.reserve(enden_.size());
+  for (const auto& [k, segs] : enden_) {
+    int x = int(int32_t(k >> 32)), y = int(int32_t(uint32_t(k)));
+    xy.emplace_back(x, y);
+    yx.emplace_back(y, x);
+  }
+  std::sort(xy.begin(), xy.end());
+  std::sort(yx.begin(), yx.end());
+  for (const auto& p : xy) punkteXY_.insert(punkteXY_.end(), p);
+  for (const auto& p : yx) punkteYX_.insert(punkteYX_.end(), p);
+  std::vector<std::tuple<int, int, TSegment*>> v, h;
+  Lage lage;
+  for (const auto& [seg, g] : geo_) {
+    if (!AufLinie(const_cast<TSegment*>(seg), g, lage)) continue;
+    (lage.linien == &senkrecht_ ? v : h).push_back(lage.schluessel);
+    int& l = (*lage.laengste)[std::get<0>(lage.schluessel)];
+    l = std::max(l, lage.laenge);
+  }
+  std::sort(v.begin(), v.end());
+  std::sort(h.begin(), h.end());
+  for (const auto& k : v) senkrecht_.insert(senkrecht_.end(), k);
+  for (const auto& k : h) waagerecht_.insert(waagerecht_.end(), k);
 }
 
 void TDrahtIndex::Add(TSegment* s, size_t ordnung) {
@@ -105,7 +130,7 @@ void TDrahtIndex::Durchlaufend(QPoint p, std::vector<TSegment*>& out) const {
   Ordne();
   // Walk back from p along its line; a piece that starts further back than
   // the longest one on the line cannot reach p.
-  auto walk = [&](const std::set<std::tuple<int, int, TSegment*>>& linien,
+  auto walk = [&](const Linien& linien,
                   const std::unordered_map<int, int>& laengste, int linie, int pos, bool vertikal) {
     auto l = laengste.find(linie);
     if (l == laengste.end()) return;

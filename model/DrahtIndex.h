@@ -39,6 +39,14 @@ class TDrahtIndex {
     size_t ordnung;
   };
   static uint64_t Schluessel(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
+  using Linien = std::set<std::tuple<int, int, TSegment*>>;
+  struct Lage {
+    Linien* linien;
+    std::unordered_map<int, int>* laengste;
+    std::tuple<int, int, TSegment*> schluessel;
+    int laenge;
+  };
+  bool AufLinie(TSegment* s, const Geo& g, Lage& lage) const;
   void Ordne() const;
   void Linie(TSegment* s, const Geo& g, bool dazu) const;
   void Punkt(int x, int y, bool dazu) const;
@@ -50,6 +58,6 @@ class TDrahtIndex {
   // horizontal ones by (y, left), with the longest length seen on each line.
   mutable bool geordnet_ = false;
   mutable std::set<std::pair<int, int>> punkteXY_, punkteYX_;
-  mutable std::set<std::tuple<int, int, TSegment*>> senkrecht_, waagerecht_;
+  mutable Linien senkrecht_, waagerecht_;
   mutable std::unordered_map<int, int> laengsteV_, laengsteH_;
 };
