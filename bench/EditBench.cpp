@@ -9,6 +9,7 @@
 
 #include "ClassRegistry.h"
 #include "Gatter.h"
+#include "GrundBT.h"
 #include "Platine.h"
 #include "Stream.h"
 
@@ -67,8 +68,6 @@ std::unique_ptr<TSchaltung> Baue(int n) {
   TWriter w(s->strom, 2000);
   p->WriteBauteile(s->strom, w, false);
   w.FlushBuffer();
-  for (TBauteil* b : p->Bauteile) delete b;
-  p->Bauteile.clear();
   delete p;
   return s;
 }
@@ -77,6 +76,30 @@ const TSchaltung& Schaltung(int n) {
   static std::map<int, std::unique_ptr<TSchaltung>> fertig;
   auto& s = fertig[n];
   if (!s) s = Baue(n);
+  return *s;
+}
+
+// Components with the most pins a record may give, side by side and without
+// wires, as a damaged file may hold them: every pin a stub.
+const TSchaltung& VielePins(int n) {
+  static std::map<int, std::unique_ptr<TSchaltung>> fertig;
+  auto& s = fertig[n];
+  if (s) return *s;
+  s = std::make_unique<TSchaltung>();
+  TWriter w(s->strom, 2000);
+  w.WriteInteger(n);
+  for (int i = 0; i < n; ++i) {
+    TGrundBT b;
+    b.X = 400 + 400 * i;
+    b.Y = 400;
+    b.SetEingangsAnz(1024);
+    b.SetAusgangsAnz(1024);
+    w.WriteString(QString::fromLatin1(b.ClassName()));
+    b.SaveToStream(s->strom, w);
+    w.WriteBoolean(false);
+    s->hoehe = b.GetBounds().Bottom;
+  }
+  w.FlushBuffer();
   return *s;
 }
 
@@ -89,13 +112,7 @@ struct TBank {
     // Large enough for the circuit and a pasted copy below it.
     platine->Hoehe = platine->Breite = std::max(TPlatine::SheetSize, 2 * s.hoehe + 1000);
   }
-  ~TBank() {
-    // Clearing up is not measured; the items go without the sheet's bookkeeping.
-    platine->ZeichnenUnterdrueckt = true;
-    for (TBauteil* b : platine->Bauteile) delete b;
-    platine->Bauteile.clear();
-    delete platine;
-  }
+  ~TBank() { delete platine; }
 };
 
 void Lade(TPlatine& p, const TSchaltung& s) {
@@ -188,6 +205,19 @@ void Schritt(benchmark::State& state, TSchritt vorher, TSchritt schritt, bool la
   }
 }
 
+void LadenVielePins(benchmark::State& state) {
+  const TSchaltung& s = VielePins(int(state.range(0)));
+  for (auto _ : state) {
+    TBank bank(s);
+    QCoreApplication::processEvents();
+    QElapsedTimer uhr;
+    uhr.start();
+    Lade(*bank.platine, s);
+    state.SetIterationTime(double(uhr.nsecsElapsed()) * 1e-9);
+    state.counters["items"] = double(bank.platine->Bauteile.size());
+  }
+}
+
 void Alle(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(3000)->Arg(10000)->Arg(100000);
   b->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -204,11 +234,13 @@ BENCHMARK_CAPTURE(Schritt, Speichern, Nichts, Speichere, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Umnummerieren, MarkiereJedesZweite, LoescheMarkierte, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Einfuegen, KopiereAlle, FuegeEin, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Zeichnen, Nichts, Zeichne, false)->Apply(Alle);
+BENCHMARK(LadenVielePins)->Arg(10)->Arg(100)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   RegisterClass<TSegment>();
+  RegisterClass<TGrundBT>();
   RegisterGatter();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
