@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -214,8 +215,7 @@ bool Ueberlappen(const TSegment* s, const TSegment* t) {
 }
 
 bool MergeKandidat(const TSegment* s, const TSegment* t) {
-  return !(s->Markiert && t->Markiert) && s->IstVertikal() == t->IstVertikal() && !s->IstPinStub() &&
-         !t->IstPinStub();
+  return s->IstVertikal() == t->IstVertikal() && !s->IstPinStub() && !t->IstPinStub();
 }
 
 bool Schneidet(const TSegment* s, const TSegment* t) {
@@ -302,69 +302,83 @@ void TPlatine::SplitSegment(TSegment* s, QPoint p) {
   RedrawBauteil(s);
 }
 
-// The pairs of the work list are taken in the order of a scan over i and
-// j > i that starts again after every merge: the candidate pairs wait in
-// that order, and after a merge every pair that may have changed (the merged
-// piece's, and those of the pieces that touch it) is put back.
+namespace {
+// The pairs (i, j > i) of the work list in the order of a scan over i and j
+// that starts again after every change: a candidate pair waits here until it
+// is taken, and after a change the pairs it may have touched are put back.
+class TPaarFolge {
+ public:
+  using TKandidat = bool (*)(const TSegment*, const TSegment*);
+  TPaarFolge(const std::vector<TSegment*>& w, const TDrahtIndex& index, TKandidat kandidat)
+      : w_(w), index_(index), kandidat_(kandidat) {
+    Neu(0);
+    // Every pair has an unmarked piece.
+    for (TSegment* a : w_)
+      if (!a->Markiert) Von(a);
+  }
+  // The places of the segments from the list's place von on.
+  void Neu(size_t von) {
+    for (size_t k = von; k < w_.size(); ++k) pos_[w_[k]] = k;
+  }
+  void Weg(const TSegment* s) { pos_.erase(s); }
+  // Puts back the candidate pairs of a with the segments that touch it.
+  void Von(TSegment* a) {
+    nachbarn_.clear();
+    index_.Beruehrend(a, nachbarn_);
+    for (TSegment* b : nachbarn_)
+      if (!(a->Markiert && b->Markiert) && kandidat_(a, b)) paare_.insert(std::minmax(pos_.at(a), pos_.at(b)));
+  }
+  bool Naechstes(size_t& i, size_t& j) {
+    if (paare_.empty()) return false;
+    std::tie(i, j) = *paare_.begin();
+    paare_.erase(paare_.begin());
+    return true;
+  }
+
+ private:
+  const std::vector<TSegment*>& w_;
+  const TDrahtIndex& index_;
+  TKandidat kandidat_;
+  std::unordered_map<const TSegment*, size_t> pos_;
+  std::set<std::pair<size_t, size_t>> paare_;
+  std::vector<TSegment*> nachbarn_;
+};
+}  // namespace
+
+// After a merge, what may merge now is the merged piece or touches it.
 void TPlatine::MergeCollinear() {
   auto& w = Arbeitsliste;
-  std::unordered_map<const TSegment*, size_t> pos;
-  for (size_t i = 0; i < w.size(); ++i) pos[w[i]] = i;
-  std::set<std::pair<size_t, size_t>> paare;
-  std::vector<TSegment*> nachbarn;
-  auto paareVon = [&](TSegment* a) {
-    nachbarn.clear();
-    arbeit_.Beruehrend(a, nachbarn);
-    for (TSegment* b : nachbarn)
-      if (MergeKandidat(a, b)) paare.insert(std::minmax(pos.at(a), pos.at(b)));
-  };
-  // A pair has an unmarked piece.
-  for (TSegment* a : w)
-    if (!a->Markiert && !a->IstPinStub()) paareVon(a);
+  TPaarFolge folge(w, arbeit_, MergeKandidat);
   std::vector<TBauteil*> weg;
   std::vector<TSegment*> um;
-  while (!paare.empty()) {
-    auto [i, j] = *paare.begin();
-    paare.erase(paare.begin());
+  size_t i, j;
+  while (folge.Naechstes(i, j)) {
     TSegment* s = w[i];
     TSegment* t = w[j];
     if (!s || !t || !MayMerge(s, t)) continue;
     Verschmelze(s, t);
     arbeit_.Remove(t);
+    // The place stays empty until the end, so the places of the others hold.
     w[j] = nullptr;
-    pos.erase(t);
+    folge.Weg(t);
     weg.push_back(t);
     RedrawBauteil(s);
-    paareVon(s);
+    folge.Von(s);
     um.clear();
     arbeit_.Beruehrend(s, um);
-    for (TSegment* a : um)
-      if (!a->IstPinStub()) paareVon(a);
+    for (TSegment* a : um) folge.Von(a);
   }
   if (weg.empty()) return;
   std::erase(w, nullptr);
   EntferneAlle(weg, false);
 }
 
-// As MergeCollinear: the pairs in scan order, and after a split the pairs of
-// the cut pieces and of the new ones.
+// After a split, what may be split now is a cut piece or a new one.
 void TPlatine::SplitAtJunctions() {
   auto& w = Arbeitsliste;
-  std::unordered_map<const TSegment*, size_t> pos;
-  for (size_t i = 0; i < w.size(); ++i) pos[w[i]] = i;
-  std::set<std::pair<size_t, size_t>> paare;
-  std::vector<TSegment*> nachbarn;
-  auto paareVon = [&](TSegment* a) {
-    nachbarn.clear();
-    arbeit_.Beruehrend(a, nachbarn);
-    for (TSegment* b : nachbarn)
-      if (!(a->Markiert && b->Markiert)) paare.insert(std::minmax(pos.at(a), pos.at(b)));
-  };
-  for (TSegment* a : w)
-    if (!a->Markiert) paareVon(a);
-  while (!paare.empty()) {
-    auto [i, j] = *paare.begin();
-    paare.erase(paare.begin());
+  TPaarFolge folge(w, arbeit_, Schneidet);
+  size_t i, j;
+  while (folge.Naechstes(i, j)) {
     TSegment* s = w[i];
     TSegment* t = w[j];
     if (!Schneidet(s, t)) continue;
@@ -373,10 +387,10 @@ void TPlatine::SplitAtJunctions() {
     if (s->LiegtInnen(t->Ende())) SplitSegment(s, t->Ende());
     if (t->LiegtInnen(s->Anfang())) SplitSegment(t, s->Anfang());
     if (t->LiegtInnen(s->Ende())) SplitSegment(t, s->Ende());
-    for (size_t k = neu; k < w.size(); ++k) pos[w[k]] = k;
-    paareVon(s);
-    paareVon(t);
-    for (size_t k = neu; k < w.size(); ++k) paareVon(w[k]);
+    folge.Neu(neu);
+    folge.Von(s);
+    folge.Von(t);
+    for (size_t k = neu; k < w.size(); ++k) folge.Von(w[k]);
   }
 }
 
