@@ -9,5 +9,10 @@
 // for it. The table owns the objects.
 extern std::array<std::unique_ptr<TCustomComm>, 20> ComPortTabelle;
 
+class TSerialInterface;
+// The interface that reads each entry's port alone in the current run
+// (TSerialInterface::LiestAllein); a second such reader stays closed.
+extern std::array<const TSerialInterface*, 20> ComPortInhaber;
+
 // Frees every object of the table and empties it.
 void FreeSerialPortTable();

@@ -152,6 +152,8 @@ class TPlatine : public QWidget {
   TRect LogicalToDevice(const TRect& r) const { return mapping_.LPtoDP(r); }
   QPoint SnapToGrid(QPoint p) const;
   QWidget* View() const;
+  // The control point lies over the view, where the sheet can be seen.
+  bool InView(QPoint control) const;
   int ViewWidth() const;
   int ViewHeight() const;
   void SetCursorNumber(int number);
