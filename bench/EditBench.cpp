@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "ClassRegistry.h"
+#include "Design.h"
+#include "Frontplatte.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "Platine.h"
@@ -218,6 +220,29 @@ void LadenVielePins(benchmark::State& state) {
   }
 }
 
+// The front-panel elements of a project as a load makes them: each one added
+// to a shown surface, then the stored stacking order put back.
+void ElementeLaden(benchmark::State& state) {
+  const int n = int(state.range(0));
+  for (auto _ : state) {
+    QWidget fenster;
+    fenster.resize(800, 600);
+    auto* design = new TDesign(&fenster);
+    design->setGeometry(0, 0, 800, 600);
+    fenster.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < n; ++i) {
+      TFP_Element* e = design->AddElement(QStringLiteral("TPLED"));
+      e->move(10 * (i % 70), 10 * (i / 70) % 500);
+      e->ElementNummer = i + 1;
+    }
+    design->RestoreZOrder();
+    state.SetIterationTime(double(uhr.nsecsElapsed()) * 1e-9);
+  }
+}
+
 void Alle(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(3000)->Arg(10000)->Arg(100000);
   b->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -234,6 +259,7 @@ BENCHMARK_CAPTURE(Schritt, Speichern, Nichts, Speichere, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Umnummerieren, MarkiereJedesZweite, LoescheMarkierte, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Einfuegen, KopiereAlle, FuegeEin, false)->Apply(Alle);
 BENCHMARK_CAPTURE(Schritt, Zeichnen, Nichts, Zeichne, false)->Apply(Alle);
+BENCHMARK(ElementeLaden)->Arg(1000)->Arg(3000)->Arg(10000)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(LadenVielePins)->Arg(10)->Arg(100)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -242,6 +268,7 @@ int main(int argc, char** argv) {
   RegisterClass<TSegment>();
   RegisterClass<TGrundBT>();
   RegisterGatter();
+  RegisterElementKlassen();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
