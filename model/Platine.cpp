@@ -91,7 +91,12 @@ void TPlatine::paintEvent(QPaintEvent* e) {
 
 void TPlatine::PaintTo(TCanvas& c) {
   TRect clip = c.ClipRect();
-  for (TBauteil* b : Bauteile) {
+  // During a run a paint of the control looks only at the items listed for
+  // its visible part; nothing outside that part reaches the screen.
+  const std::vector<TBauteil*>* teile = &Bauteile;
+  if (!Druckt && c.Painter() && c.Painter()->device() == this)
+    if (const TSichtbar* sichtbar = SichtbareTeile(SichtbarerBereich())) teile = &sichtbar->Teile;
+  for (TBauteil* b : *teile) {
     b->Druckmodus = Druckt;
     if (b->GetBounds().Normalized().Inflated(1, 1).Intersects(clip)) b->Paint(c);
     b->Druckmodus = false;

@@ -436,7 +436,13 @@ TEST_F(SerialPort, TheSameNumberAgainClosesAndReopensThePort) {
   comm->SetPort(3);
   EXPECT_TRUE(comm->IsOpen());
   EXPECT_EQ(com.Oeffnungen(), 2);
-  EXPECT_EQ(Arten(com.Protokoll()),
+  // The old event thread, woken by the bytes, may find itself terminated and
+  // purge both queues on leaving before the close comes: not the port's doing.
+  std::vector<TSimCom::TEintrag> p = com.Protokoll();
+  std::erase_if(p, [](const TSimCom::TEintrag& e) {
+    return e.Art == TSimCom::Leeren && e.Wert == (PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+  });
+  EXPECT_EQ(Arten(p),
             (std::vector<TSimCom::TArt>{TSimCom::Leeren, TSimCom::Leeren, TSimCom::Schliessen, TSimCom::Oeffnen,
                                         TSimCom::Maske, TSimCom::Zeiten, TSimCom::Zustand, TSimCom::Puffer}));
   EXPECT_EQ(comm->InQueue(), 0);

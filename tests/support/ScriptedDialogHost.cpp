@@ -2,11 +2,11 @@
 
 #include "Canvas.h"
 
-ScriptedDialogHost::ScriptedDialogHost() { SetDialogHost(this); }
-ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(nullptr); }
+ScriptedDialogHost::ScriptedDialogHost() : previous_(SetDialogHost(this)) {}
+ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(previous_); }
 
-int ScriptedDialogHost::MessageBox(QWidget*, const QString& text, const QString& caption, int flags) {
-  messages.push_back({text, caption, flags});
+int ScriptedDialogHost::MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags) {
+  messages.push_back({text, caption, flags, parent});
   if (answers.empty()) return IDOK;
   int a = answers.front();
   answers.pop_front();

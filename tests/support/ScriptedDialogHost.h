@@ -14,6 +14,7 @@ class ScriptedDialogHost : public TDialogHost {
   struct Message {
     QString text, caption;
     int flags;
+    QWidget* parent = nullptr;  // the owner the box was given
   };
 
   ScriptedDialogHost();
@@ -38,4 +39,7 @@ class ScriptedDialogHost : public TDialogHost {
   QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
   bool ChooseFont(QWidget* parent, TFontData& f) override;
   bool ChooseColor(QWidget* parent, int& color) override { return false; }
+
+ private:
+  TDialogHost* previous_;
 };
