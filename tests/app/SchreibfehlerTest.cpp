@@ -26,16 +26,6 @@
 #include "YTGraf.h"
 
 namespace {
-QByteArray Lies(const QString& pfad) {
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) return "<fehlt>";
-  return f.readAll();
-}
-void Lege(const QString& pfad, const QByteArray& inhalt) {
-  QFile f(pfad);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
-  f.write(inhalt);
-}
 
 enum class TWeg { Gestoert, VollePlatte };
 
@@ -72,7 +62,7 @@ class Schreibfehler : public Nebenfenster,
     prog = wurzel + "/prog";
     daten = wurzel + "/daten";
     Einrichten(prog, wurzel + "/conf");
-    Lege(prog + "/vektrona", "#!/bin/sh\necho Vektrona\n");
+    ASSERT_TRUE(Lege(prog + "/vektrona", "#!/bin/sh\necho Vektrona\n"));
     TIniFile(prog + "/SPRACHE.INI").WriteInteger("Sprache", "Sprache", sprache);
     StarteAlle();
     form->show();
@@ -117,7 +107,7 @@ class Schreibfehler : public Nebenfenster,
 };
 
 QString Alt(const QString& pfad) {
-  Lege(pfad, "alter Inhalt, der bleibt\r\n");
+  EXPECT_TRUE(Lege(pfad, "alter Inhalt, der bleibt\r\n"));
   return pfad;
 }
 

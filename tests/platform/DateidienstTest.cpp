@@ -14,16 +14,6 @@
 #include "Stream.h"
 
 namespace {
-QByteArray Lies(const QString& pfad) {
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) return "<fehlt>";
-  return f.readAll();
-}
-void Lege(const QString& pfad, const QByteArray& inhalt) {
-  QFile f(pfad);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(inhalt);
-}
 
 // Makes one step fail on every target for the life of the object.
 struct Stoerung {
@@ -63,7 +53,7 @@ TEST_F(Dateidienst, AFailureAtAnyStepKeepsTheOldFileAndSaysWhy) {
     for (int sprache : {0, 1}) {
       SCOPED_TRACE(f.englisch);
       Sprache = sprache;
-      Lege(ziel, "alter Inhalt");
+      ASSERT_TRUE(Lege(ziel, "alter Inhalt"));
       Stoerung s(f.schritt, f.code);
       QString grund;
       EXPECT_FALSE(SchreibeDatei(ziel, QByteArray(20000, 'n'), &grund));
@@ -87,7 +77,7 @@ TEST_F(Dateidienst, AFailureAtAnyStepKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(Dateidienst, ANewFileTakesThePlaceOfTheOldWithItsPermissionsAndLinks) {
   const QString ziel = Pfad("QUOREL.INI");
-  Lege(ziel, "alt");
+  ASSERT_TRUE(Lege(ziel, "alt"));
   QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
   const QFile::Permissions rechte = QFile::permissions(ziel);
   ASSERT_TRUE(SchreibeDatei(ziel, "neu"));
@@ -111,9 +101,9 @@ TEST_F(Dateidienst, ANewFileTakesThePlaceOfTheOldWithItsPermissionsAndLinks) {
 
 TEST_F(Dateidienst, ACopyReplacesTheTargetOnlyWhenComplete) {
   const QString quelle = Pfad("vektrona"), ziel = Pfad("anlage");
-  Lege(quelle, QByteArray(300000, 'p'));
+  ASSERT_TRUE(Lege(quelle, QByteArray(300000, 'p')));
   QFile::setPermissions(quelle, QFile::permissions(quelle) | QFile::ExeOwner);
-  Lege(ziel, "altes Programm");
+  ASSERT_TRUE(Lege(ziel, "altes Programm"));
   {
     Stoerung s(TSchreibschritt::Schreiben, ENOSPC);
     QString grund;
@@ -151,8 +141,8 @@ TEST_F(Dateidienst, OnAFullDiskTheOldFileStaysWhole) {
   if (!platte.Bereit()) GTEST_SKIP() << "no tmpfs can be mounted here";
   const QString ziel = platte.Pfad() + "/anlage.prj", liste = platte.Pfad() + "/MESS.LOG";
   const QByteArray alt(3000, 'a');
-  Lege(ziel, alt);
-  Lege(liste, "1;2\r\n");
+  ASSERT_TRUE(Lege(ziel, alt));
+  ASSERT_TRUE(Lege(liste, "1;2\r\n"));
   platte.Fuellen();
   QString grund;
   // Smaller than a page and larger than one: both found the disk full.
@@ -175,8 +165,8 @@ TEST_F(Dateidienst, FilesThatBelongTogetherAreCompletedFirstAndReplacedThen) {
   const QString modul = Pfad("comp.mod"), geraete = Pfad("HARDWARE.INI");
   for (bool zweiteScheitert : {true, false}) {
     SCOPED_TRACE(zweiteScheitert);
-    Lege(modul, "altes Modul");
-    Lege(geraete, "alte Geräte");
+    ASSERT_TRUE(Lege(modul, "altes Modul"));
+    ASSERT_TRUE(Lege(geraete, "alte Geräte"));
     TSchreibstoerung alt = SetSchreibstoerung([&](TSchreibschritt s, const QString& ziel) {
       return zweiteScheitert && s == TSchreibschritt::Sichern && ziel.endsWith("HARDWARE.INI") ? EIO : 0;
     });

@@ -9,6 +9,18 @@
 #include <sys/mount.h>
 #endif
 
+// What a file holds, or "<fehlt>" when it cannot be read.
+inline QByteArray Lies(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return "<fehlt>";
+  return f.readAll();
+}
+// Writes a file for a test; false when it cannot be written.
+inline bool Lege(const QString& pfad, const QByteArray& inhalt) {
+  QFile f(pfad);
+  return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
 // A small tmpfs of its own, for a disk that runs full. Only where the test
 // may mount one (as root); elsewhere Bereit() is false and the test skips.
 // The mount lives in a mount namespace of this thread, so that nothing of it
