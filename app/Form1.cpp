@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
+#include <algorithm>
 
 #include "Analog.h"
 #include "Arithmetik.h"
@@ -630,7 +632,10 @@ void TForm1::FormCreate() {
   Bibliothek->Farbpalette = &Farbpalette;
   Bibliothek->OnBiboClick = [this](TBibo* b) { BiboClick(b); };
   Bibliothek->OnReadHeader = [this](TStream& s, TReader& r) { BiboReadHeader(s, r); };
-  Bibliothek->resize(SB_Bibliothek->viewport()->width(), Bibliothek->height());
+  // As wide as designed, or as its widest caption needs beside the scroll bar.
+  const int rand = 2 * SB_Bibliothek->frameWidth() + SB_Bibliothek->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  P_Bibo->setFixedWidth(std::max(P_Bibo->width(), Bibliothek->CaptionBreite(Sprache) + rand));
+  Bibliothek->resize(P_Bibo->width() - rand, Bibliothek->height());
   Bibliothek->BiboPfad = Programmpfad + QStringLiteral("ZYK_BIBO/");
 
   LoadCursors();
@@ -719,7 +724,9 @@ void TForm1::FormShow() {
       fp->showMaximized();
     } else {
       fp->move(IniDatei->ReadInteger("OPTIONS", "FPX", 60), IniDatei->ReadInteger("OPTIONS", "FPY", 60));
-      fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", 220), IniDatei->ReadInteger("OPTIONS", "FPH", 180));
+      // Without a setting, the window's own width: as designed, or as its status bar needs.
+      fp->resize(IniDatei->ReadInteger("OPTIONS", "FPW", std::max(220, fp->width())),
+                 IniDatei->ReadInteger("OPTIONS", "FPH", 180));
     }
   }
   ZoomToolPos = QPoint(IniDatei->ReadInteger("OPTIONS", "ZOOMX", 10), IniDatei->ReadInteger("OPTIONS", "ZOOMY", 10));

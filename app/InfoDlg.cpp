@@ -71,6 +71,8 @@ void TInfoDlg::SetSplashMode() {
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   P_Image->move(0, 0);
   setFixedSize(P_Image->size());
+  // Only the picture shows; the rest would be cut at its edge.
+  for (QWidget* w : std::initializer_list<QWidget*>{L_Adresse, WebLabel, OKBtn}) w->hide();
 }
 
 void TInfoDlg::LoadPicture(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include "Resources.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 namespace {
 TZoomTool* g_zoomTool = nullptr;
@@ -71,11 +72,13 @@ TZoomTool::~TZoomTool() {
 void TZoomTool::FormCreate() { SetSprache(); }
 
 void TZoomTool::SetSprache() {
-  if (Sprache != 1) return;
-  setWindowTitle(QStringLiteral("Zoom"));
-  ZoomPlatineBtn->setText(QStringLiteral("All"));
-  ZoomAllBtn->setText(QStringLiteral("Circuit"));
-  ZoomMarkedBtn->setText(QStringLiteral("Selection"));
+  if (Sprache == 1) {
+    setWindowTitle(QStringLiteral("Zoom"));
+    ZoomPlatineBtn->setText(QStringLiteral("All"));
+    ZoomAllBtn->setText(QStringLiteral("Circuit"));
+    ZoomMarkedBtn->setText(QStringLiteral("Selection"));
+  }
+  PasseAnTexte(*this);
 }
 
 void TZoomTool::ZoomPlatineBtnClick() { fire(OnZoomPlatine); }

@@ -10,13 +10,18 @@
 #include "Joysticks.h"
 #include "PortIO.h"
 #include "PrintDlg.h"
+#include "ProgramFolder.h"
 #include "Programmstart.h"
 #include "SList.h"
 #include "SerialPort.h"
+#include "Sprache.h"
+#include "Sprachen.h"
 #include "ZoomTool.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own dialogs and buttons speak the program's language.
+  TQtTexte qtTexte(GetSprache(ProgramFolder()));
   // The real ports, printer devices, serial ports, HID devices and joysticks; without this nothing reaches a device.
   SetPortIO(&SystemPortIO());
   SetDruckerGeraete(&SystemDruckerGeraete());

@@ -113,10 +113,12 @@ void TGraf::Resize() {
   XAchsenPanel->setGeometry(48, H - 26, W - 64, 15);
   XScale->setGeometry(0, 0, W - 64, 15);
   YScale->setGeometry(6, 1, 36, H - 17);
-  RandLinks->setGeometry(26, 11, 20, H - 37);
-  RandRechts->setGeometry(W - 14, 11, 20, H - 37);
-  RandOben->setGeometry(46, -9, W - 60, 20);
-  RandUnten->setGeometry(46, H - 26, W - 60, 20);
+  // The strips reach past the widget's edges by design; only their part
+  // inside it can be pressed, so they are cut to it.
+  RandLinks->setGeometry(QRect(26, 11, 20, H - 37).intersected(rect()));
+  RandRechts->setGeometry(QRect(W - 14, 11, 20, H - 37).intersected(rect()));
+  RandOben->setGeometry(QRect(46, -9, W - 60, 20).intersected(rect()));
+  RandUnten->setGeometry(QRect(46, H - 26, W - 60, 20).intersected(rect()));
   const int fh = H / 30 + 9;
   for (TGrafLabel* l : {XEinheit, YEinheit}) {
     l->Font.Height = fh;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Canvas.h"
 #include "DialogHost.h"
@@ -28,7 +29,6 @@ TPreviewDlg::TPreviewDlg(QWidget* parent) : QDialog(parent) {
   haupt->setSpacing(0);
 
   auto* links = new QWidget(this);
-  links->setFixedWidth(97);
   auto* ll = new QVBoxLayout(links);
   GroupBox1 = new QGroupBox(Tr(QStringLiteral("Skalierung"), QStringLiteral("Magnification")), links);
   auto* gl = new QVBoxLayout(GroupBox1);
@@ -50,6 +50,8 @@ TPreviewDlg::TPreviewDlg(QWidget* parent) : QDialog(parent) {
   for (QWidget* w : {static_cast<QWidget*>(TextBtn), static_cast<QWidget*>(CB_SW), static_cast<QWidget*>(BitBtn1),
                      static_cast<QWidget*>(OK), static_cast<QWidget*>(CancelBtn)})
     ll->addWidget(w);
+  // As wide as designed, or as its captions need.
+  links->setFixedWidth(std::max(97, ll->sizeHint().width()));
   haupt->addWidget(links);
 
   pvPanel = new QFrame(this);

@@ -15,6 +15,7 @@
 #include "DialogHost.h"
 #include "Label_Dlg.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 const std::array<TAnalyserTabelle, 10> kAnalyserTeiler{{{"Max", 0},
                                                         {"1/2 ", 1},
@@ -236,6 +237,7 @@ TMyAnalyser::TMyAnalyser(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Cus
   connect(SB_Start, &QToolButton::clicked, this, [this] { SB_StartClick(); });
 
   SetAufnahme(false);
+  PasseAnTexte(*this);
   show();
 }
 

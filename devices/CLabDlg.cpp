@@ -33,3 +33,8 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
   ComListe->setCurrentIndex(0);
   FormCreate();
 }
+
+void TCLabDlg::ZeigeAdressfeld() {
+  ComListe->hide();
+  PortEdit->show();
+}

@@ -14,4 +14,7 @@ class TCLabDlg : public TTreiberDlg {
   QLineEdit* PortEdit = nullptr;  // hidden unless a driver needs an address
   QPushButton* const Button1 = AbbrechenKnopf;
   QPushButton* const Button2 = OkKnopf;
+
+  // The address field in the COM list's place, for drivers that need one.
+  void ZeigeAdressfeld();
 };

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "IOPort.h"
 #include "NumberText.h"
@@ -79,6 +81,8 @@ TPinEdit::TPinEdit(QWidget* owner) : QWidget(owner) {
   MaxEdit->setObjectName(QStringLiteral("MaxEdit"));
   MaxEdit->setGeometry(115, 32, 60, 20);
 
+  Einpassen();
+
   connect(PinGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!fuellt_ && row >= 0) GridClick(row);
   });
@@ -86,6 +90,30 @@ TPinEdit::TPinEdit(QWidget* owner) : QWidget(owner) {
     if (!fuellt_ && row >= 0) ListBoxClick(row);
   });
   BereichAnzeigen(nullptr);
+}
+
+void TPinEdit::Einpassen() {
+  constexpr int kBreite = 200;
+  // Room for a scroll bar beside the rows in both.
+  const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PinGrid);
+  // The columns as designed, 60 and 150, or as their titles need; the
+  // descriptions take what the grid leaves, so that nothing scrolls sideways.
+  QHeaderView* kopf = PinGrid->horizontalHeader();
+  auto titel = [kopf](int spalte) {
+    return kopf->fontMetrics().horizontalAdvance(kopf->model()->headerData(spalte, Qt::Horizontal).toString()) +
+           2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+  };
+  const int namen = std::max(60, titel(0));
+  const int rand = 2 * PinGrid->frameWidth() + leiste;
+  int breite = std::max(kBreite, namen + titel(1) + rand);
+  breite = std::max(breite, PortBox->sizeHintForColumn(0) + 2 * PortBox->frameWidth() + leiste);
+  PinGrid->setColumnWidth(0, namen);
+  PinGrid->setColumnWidth(1, std::min(150, breite - rand - namen));
+  const int mehr = breite - kBreite;
+  PortBox->resize(breite, PortBox->height());
+  PinGrid->resize(breite, PinGrid->height());
+  BereichBox->resize(kBreite + 1 + mehr, BereichBox->height());
+  resize(kBreite + 10 + mehr, height());
 }
 
 TIOPort* TPinEdit::ZeigterPort() const {
@@ -100,6 +128,7 @@ void TPinEdit::SetPortliste(const std::vector<TIOPort*>& liste) {
   for (TIOPort* p : portliste_) PortBox->addItem(p->Name);
   if (!portliste_.empty()) PortBox->setCurrentRow(0);
   fuellt_ = false;
+  Einpassen();
   AktuellerPort = 0;
   AktuellerPin = -1;
   ZeigePort(ZeigterPort());

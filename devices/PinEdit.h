@@ -53,6 +53,8 @@ class TPinEdit : public QWidget {
   void Uebernehmen();
 
  private:
+  // As wide as designed, or as the grid's columns and the port names need.
+  void Einpassen();
   TIOPort* ZeigterPort() const;
   std::vector<TIOPort*> portliste_;
   bool fuellt_ = false;

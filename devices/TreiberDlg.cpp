@@ -3,15 +3,26 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "PinEdit.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 namespace {
 constexpr int kRand = 8;
 constexpr int kFeldBreite = 161;
 constexpr int kKnopfHoehe = 25;
+
+// Widens a group; the controls that span its inside widen with it.
+void Verbreitere(QWidget& gruppe, int breite) {
+  const int alt = gruppe.width();
+  if (alt == breite) return;
+  for (QWidget* c : gruppe.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (c->x() > 0 && c->x() == alt - c->x() - c->width()) SetzeGeometrie(*c, c->x(), c->y(), breite - 2 * c->x(), c->height());
+  SetzeGeometrie(gruppe, gruppe.x(), gruppe.y(), breite, gruppe.height());
+}
 }  // namespace
 
 TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbrechenName)
@@ -40,34 +51,81 @@ TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbreche
   connect(OkKnopf, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
   connect(OptionsBtn, &QPushButton::clicked, this, [this] { OptionsBtnClick(); });
-
-  const int hoehe = int(std::lrint(SchmaleBreite() * 1.75));
-  const int knopfY = hoehe - kRand - kKnopfHoehe;
-  const int halbe = (kFeldBreite - kRand) / 2;
-  AbbrechenKnopf->setGeometry(kRand, knopfY, halbe, kKnopfHoehe);
-  OkKnopf->setGeometry(kRand + kFeldBreite - halbe, knopfY, halbe, kKnopfHoehe);
-  const int unterFeld = kRand + feldHoehe + kRand;
-  OptionsBtn->setGeometry(kRand, unterFeld, kFeldBreite, kKnopfHoehe);
-  const int memoY = unterFeld + kKnopfHoehe + kRand;
-  Memo1->setGeometry(kRand, memoY, kFeldBreite, std::max(0, knopfY - kRand - memoY));
+  Anordnen();
 }
 
 int TTreiberDlg::SchmaleBreite() const {
   return int(std::lrint(FeldTitel->x() * 2.5)) + FeldTitel->width();
 }
 
-int TTreiberDlg::BreiteBreite() const { return FeldTitel->x() * 4 + FeldTitel->width() + PinEdit1->width(); }
+int TTreiberDlg::BreiteBreite() const { return FeldTitel->x() * BreitFaktor + FeldTitel->width() + rechteBreite_; }
 
-void TTreiberDlg::FormCreate() {
-  Erweitert = false;
-  const int breite = SchmaleBreite();
-  setFixedSize(breite, int(std::lrint(breite * 1.75)));
+void TTreiberDlg::FormCreate() { Anordnen(); }
+
+void TTreiberDlg::showEvent(QShowEvent* e) {
+  Anordnen();
+  QDialog::showEvent(e);
 }
 
-void TTreiberDlg::OptionsBtnClick() {
-  Erweitert = !Erweitert;
-  setFixedSize(Erweitert ? BreiteBreite() : SchmaleBreite(), height());
+void TTreiberDlg::Anordnen() {
+  std::vector<QGroupBox*> spalte{FeldTitel};
+  spalte.insert(spalte.end(), Gruppen.begin(), Gruppen.end());
+  int breite = kFeldBreite;
+  for (QGroupBox* g : spalte) {
+    PasseAnTexte(*g);
+    breite = std::max(breite, g->width());
+  }
+  breite = std::max(breite, Textbedarf(*OptionsBtn).width());
+  breite = std::max(breite, 2 * std::max(Textbedarf(*OkKnopf).width(), Textbedarf(*AbbrechenKnopf).width()) + kRand);
+  const bool memoInSpalte = !MemoUnterPinEdit && !Memo1->isHidden();
+  // The text is measured at the width it will have.
+  Memo1->resize(MemoUnterPinEdit ? std::max(Memo1->width(), PinEdit1->width()) : breite, Memo1->height());
+  if (memoInSpalte) {
+    breite = std::max(breite, Textbedarf(*Memo1).width());
+    Memo1->resize(breite, Memo1->height());
+  }
+  for (QGroupBox* g : spalte) Verbreitere(*g, breite);
+
+  int y = FeldTitel->y() + FeldTitel->height() + kRand;
+  for (QGroupBox* g : Gruppen) {
+    if (g->isHidden()) continue;
+    g->move(kRand, y);
+    y += g->height() + kRand;
+  }
+  OptionsBtn->setGeometry(kRand, y, breite, kKnopfHoehe);
+  y += kKnopfHoehe + kRand;
+
+  const int memoHoehe = Memo1->toPlainText().isEmpty() ? 0 : Textbedarf(*Memo1).height();
+  int hoehe = int(std::lrint(SchmaleBreite() * HoehenFaktor));
+  // OK and cancel below the text, or at least a little below the expander.
+  hoehe = std::max(hoehe, (memoInSpalte ? y + memoHoehe + kRand : y - kRand / 2) + kKnopfHoehe + kRand);
+  PinEdit1->move(kRand * 3 + breite, kRand);
+  hoehe = std::max(hoehe, PinEdit1->y() + PinEdit1->height() + kRand);
+  rechteBreite_ = PinEdit1->width();
+  if (MemoUnterPinEdit) {
+    const int memoY = PinEdit1->y() + PinEdit1->height() + kRand;
+    rechteBreite_ = std::max(rechteBreite_, Textbedarf(*Memo1).width());
+    hoehe = std::max(hoehe, memoY + memoHoehe + kRand);
+    Memo1->setGeometry(PinEdit1->x(), memoY, rechteBreite_, hoehe - kRand - memoY);
+  }
+  const int knopfY = hoehe - kRand - kKnopfHoehe;
+  if (memoInSpalte) Memo1->setGeometry(kRand, y, breite, std::max(0, knopfY - kRand - y));
+  const int halbe = (breite - kRand) / 2;
+  AbbrechenKnopf->setGeometry(kRand, knopfY, halbe, kKnopfHoehe);
+  OkKnopf->setGeometry(kRand + breite - halbe, knopfY, halbe, kKnopfHoehe);
+  hoehe_ = hoehe;
+  SetErweitert(false);
 }
+
+void TTreiberDlg::SetErweitert(bool erweitert) {
+  Erweitert = erweitert;
+  // Beyond the narrow form's edge they would be cut; they show with the form's right part.
+  PinEdit1->setVisible(erweitert);
+  if (MemoUnterPinEdit) Memo1->setVisible(erweitert);
+  setFixedSize(erweitert ? BreiteBreite() : SchmaleBreite(), hoehe_);
+}
+
+void TTreiberDlg::OptionsBtnClick() { SetErweitert(!Erweitert); }
 
 void TTreiberDlg::OKBtnClick() {
   PinEdit1->Uebernehmen();

@@ -85,6 +85,9 @@ TFrontplatte::TFrontplatte(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   BuildStatusbar();
   setGeometry(60, 60, 220, 180);
   FormCreate();
+  // At first as wide as its status bar's buttons need.
+  const int leiste = StatusBar1->findChild<QWidget*>(QStringLiteral("Leiste"))->layout()->sizeHint().width() + 8;
+  if (width() < leiste) resize(leiste, height());
   // The window sees every key first, whichever of its controls has the focus.
   qApp->installEventFilter(this);
 }
@@ -104,6 +107,7 @@ void TFrontplatte::BuildStatusbar() {
   StatusBar1->setFixedHeight(StatusbarHoehe);
   setStatusBar(StatusBar1);
   auto* panel = new QWidget(StatusBar1);
+  panel->setObjectName("Leiste");
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(2, 0, 2, 0);
   row->setSpacing(1);
@@ -115,7 +119,8 @@ void TFrontplatte::BuildStatusbar() {
     b->setCheckable(checkable);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
-    b->setFixedHeight(StatusbarHoehe - 2);
+    // As high as the bar leaves room for.
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     row->addWidget(b);
   };
   make(SB_Raster, "SB_Raster", QStringLiteral("Raster"), 1, true);
@@ -145,7 +150,7 @@ void TFrontplatte::BuildStatusbar() {
   row->addStretch(1);
   // The buttons are cut off in a narrow window; they never hold its width up.
   panel->setMinimumWidth(0);
-  panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   StatusBar1->addWidget(panel, 1);
 
   connect(SB_Raster, &QToolButton::toggled, this, [this] { SB_RasterClick(); });

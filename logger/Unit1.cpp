@@ -158,6 +158,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     *l = new QLabel(geraet);
     (*l)->setFont(Schrift("Arial", 16, true));
     (*l)->setAlignment(Qt::AlignCenter);
+    // A long model name breaks into lines in the narrow panel.
+    (*l)->setWordWrap(true);
     geraetLayout->addWidget(*l);
   }
   DMM_Label->setObjectName(QStringLiteral("DMM_Label"));

@@ -3,11 +3,16 @@
 
 #include "HidGeraete.h"
 #include "KonfigDlg.h"
+#include "ProgramFolder.h"
 #include "SerialPort.h"
+#include "Sprache.h"
+#include "Sprachen.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own dialogs and buttons speak the program's language.
+  TQtTexte qtTexte(GetSprache(ProgramFolder()));
   SetComGeraete(&SystemComGeraete());
   SetHidGeraete(&SystemHidGeraete());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

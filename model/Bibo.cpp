@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "ClassRegistry.h"
@@ -18,6 +19,26 @@ QString TBibo::GetCaptionLine(const TBauteil* b) const {
 }
 
 void TBibo::SetMapping(TCanvas& c) const { c.SetMapping(254, int(std::lround(BiboZoom * 16))); }
+
+namespace {
+void CaptionFont(TCanvas& c) {
+  c.Font = TFontData();
+  c.Font.Name = QStringLiteral("ARIAL");
+  c.Font.Height = 44;
+}
+}  // namespace
+
+int TBibo::CaptionBreite(int sprache) const {
+  TCanvas c;
+  SetMapping(c);
+  CaptionFont(c);
+  int breiteste = 0;
+  for (const QString& caption : AlleCaptions(sprache))
+    for (const QString& zeile : caption.split(QLatin1Char('\r')))
+      breiteste = std::max(breiteste, c.TextExtent(zeile).width());
+  // Painted at (width - text - 40) / 2, with a little room on both sides.
+  return c.LPtoDP({breiteste + 40 + 20, 0}).x() + 1;
+}
 
 void TBibo::Clear() {
   Eintraege.clear();
@@ -117,9 +138,7 @@ void TBibo::paintEvent(QPaintEvent*) {
     c.Pen.Style = TPenStyle::Solid;
     c.Line(0, AktY + 4, LogBreite, AktY + 4);
     AktY += 4;
-    c.Font = TFontData();
-    c.Font.Name = QStringLiteral("ARIAL");
-    c.Font.Height = 44;
+    CaptionFont(c);
     c.Font.Color = captionColor;
     c.TransparentText = true;
     QString caption = GetCaption(e);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ class TBibo : public QWidget {
   void LoadLibraryFile(const QString& name);
   void LoadFromStream(TStream& stream);
 
+  // Every caption of the caption table in the language.
+  static QStringList AlleCaptions(int sprache);
+  // The width in pixels in which every caption of the language fits,
+  // centred as painted.
+  int CaptionBreite(int sprache) const;
   static QString GetCaption(const QString& klasse, int sprache);
   static QString GetCaptionLine(const QString& klasse, int sprache);
   static int CaptionRowCount();

@@ -205,3 +205,9 @@ QString TBibo::GetCaptionLine(const QString& klasse, int sprache) {
 }
 
 int TBibo::CaptionRowCount() { return int(std::size(kCaptions)); }
+
+QStringList TBibo::AlleCaptions(int sprache) {
+  QStringList l;
+  for (const CaptionRow& row : kCaptions) l << GetCaption(QString::fromLatin1(row.klasse), sprache);
+  return l;
+}

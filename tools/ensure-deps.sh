@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing, and a
 # locale with a decimal comma, which the tests of number texts run under.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "PinEdit.h"
 #include "SerialPortTable.h"
@@ -12,9 +11,7 @@
 #include "VModulAD.h"
 
 namespace {
-constexpr int kRand = 8;
 constexpr int kFeldHoehe = 57;
-constexpr int kKnopfHoehe = 25;
 }  // namespace
 
 TVModulAD_Dlg::TVModulAD_Dlg() : TTreiberDlg(kFeldHoehe, "Button1", "Button2") {
@@ -28,7 +25,8 @@ TVModulAD_Dlg::TVModulAD_Dlg() : TTreiberDlg(kFeldHoehe, "Button1", "Button2") {
 
   GroupBox1 = new QGroupBox(Tr(QStringLiteral("AD-Bereich (Jumper!)"), QStringLiteral("A/D-Range (Jumper!)")), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(FeldTitel->x(), FeldTitel->geometry().bottom() + 1 + kRand, FeldTitel->width(), kFeldHoehe);
+  GroupBox1->resize(FeldTitel->width(), kFeldHoehe);
+  Gruppen.push_back(GroupBox1);
   Spannungscombo = new QComboBox(GroupBox1);
   Spannungscombo->setObjectName(QStringLiteral("Spannungscombo"));
   Spannungscombo->setGeometry(8, 22, 145, 24);
@@ -38,24 +36,9 @@ TVModulAD_Dlg::TVModulAD_Dlg() : TTreiberDlg(kFeldHoehe, "Button1", "Button2") {
   });
 
   OptionsBtn->setText(Tr(QStringLiteral("erweitert >>>"), QStringLiteral("&Pin information")));
-  // This form is shorter and widens by less than the other driver dialogs.
-  disconnect(OptionsBtn, &QPushButton::clicked, nullptr, nullptr);
-  connect(OptionsBtn, &QPushButton::clicked, this, [this] {
-    Erweitert = !Erweitert;
-    setFixedSize(Erweitert ? FeldTitel->x() * 3 + FeldTitel->width() + PinEdit1->width() : SchmaleBreite(), height());
-  });
   SetMemo({QStringLiteral("Kolter VModul A/D ")});
-
+  // This form is shorter and widens by less than the other driver dialogs.
+  HoehenFaktor = 1.7;
+  BreitFaktor = 3;
   FormCreate();
-  const int breite = SchmaleBreite();
-  const int hoehe = int(std::lrint(breite * 1.7));
-  setFixedSize(breite, hoehe);
-  const int unterGruppe = GroupBox1->geometry().bottom() + 1 + kRand;
-  OptionsBtn->setGeometry(kRand, unterGruppe, FeldTitel->width(), kKnopfHoehe);
-  const int knopfY = hoehe - kRand - kKnopfHoehe;
-  const int halbe = (FeldTitel->width() - kRand) / 2;
-  Button2->setGeometry(kRand, knopfY, halbe, kKnopfHoehe);
-  Button1->setGeometry(kRand + FeldTitel->width() - halbe, knopfY, halbe, kKnopfHoehe);
-  const int memoY = unterGruppe + kKnopfHoehe + kRand;
-  Memo1->setGeometry(kRand, memoY, FeldTitel->width(), std::max(0, knopfY - kRand - memoY));
 }

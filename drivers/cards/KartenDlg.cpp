@@ -6,30 +6,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "PinEdit.h"
 #include "Sprache.h"
 
 namespace {
-constexpr int kRand = 8;
-constexpr int kKnopfHoehe = 25;
 constexpr int kListenHoehe = 52;
 constexpr int kRadioHoehe = 44;
 }  // namespace
 
 TKartenDlg::TKartenDlg(const char* name, const QString& titel, double hoehe, int breit, const char* okName,
-                       const char* abbrechenName)
-    : hoehe_(hoehe), breit_(breit) {
+                       const char* abbrechenName) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(titel);
   OkKnopf->setObjectName(QString::fromLatin1(okName));
   AbbrechenKnopf->setObjectName(QString::fromLatin1(abbrechenName));
-  ComListe->hide();
-  PortEdit->show();
-  // The expander widens this form by its own measure.
-  disconnect(OptionsBtn, &QPushButton::clicked, this, nullptr);
-  connect(OptionsBtn, &QPushButton::clicked, this, [this] { Umschalten(); });
+  ZeigeAdressfeld();
+  HoehenFaktor = hoehe;
+  BreitFaktor = breit;
 }
 
 QComboBox* TKartenDlg::Liste(const char* gruppe, const QString& titel, const char* name, const QStringList& eintraege,
@@ -43,7 +37,7 @@ QComboBox* TKartenDlg::Liste(const char* gruppe, const QString& titel, const cha
   c->setEditable(editierbar);
   c->addItems(eintraege);
   connect(c, &QComboBox::activated, this, [this] { Geaendert(); });
-  gruppen_.push_back(g);
+  Gruppen.push_back(g);
   return c;
 }
 
@@ -57,7 +51,7 @@ std::pair<QRadioButton*, QRadioButton*> TKartenDlg::Radios(const char* gruppe, c
     g = new QGroupBox(titel, this);
     g->setObjectName(QString::fromLatin1(gruppe));
     g->resize(FeldTitel->width(), kRadioHoehe);
-    gruppen_.push_back(g);
+    Gruppen.push_back(g);
   } else {
     y = g->height() - 6;
     g->resize(g->width(), g->height() + kRadioHoehe - 20);
@@ -74,32 +68,8 @@ std::pair<QRadioButton*, QRadioButton*> TKartenDlg::Radios(const char* gruppe, c
 }
 
 void TKartenDlg::Anordnen(bool memoUnterPinEdit) {
-  int y = FeldTitel->geometry().bottom() + 1 + kRand;
-  for (QGroupBox* g : gruppen_) {
-    g->move(kRand, y);
-    y += g->height() + kRand;
-  }
-  OptionsBtn->move(kRand, y);
-  y += kKnopfHoehe + kRand;
-  Erweitert = false;
-  const int breite = SchmaleBreite();
-  const int hoehe = int(std::lrint(breite * hoehe_));
-  const int knopfY = hoehe - kRand - kKnopfHoehe;
-  if (memoUnterPinEdit) {
-    const int memoY = PinEdit1->y() + PinEdit1->height() + kRand;
-    Memo1->setGeometry(PinEdit1->x(), memoY, PinEdit1->width(), std::max(0, hoehe - kRand - memoY));
-  } else {
-    Memo1->setGeometry(kRand, y, FeldTitel->width(), std::max(0, knopfY - kRand - y));
-  }
-  OkKnopf->move(OkKnopf->x(), knopfY);
-  AbbrechenKnopf->move(AbbrechenKnopf->x(), knopfY);
-  setFixedSize(breite, hoehe);
-}
-
-void TKartenDlg::Umschalten() {
-  Erweitert = !Erweitert;
-  const int breit = FeldTitel->x() * breit_ + FeldTitel->width() + PinEdit1->width();
-  setFixedSize(Erweitert ? breit : SchmaleBreite(), height());
+  MemoUnterPinEdit = memoUnterPinEdit;
+  FormCreate();
 }
 
 void TKartenDlg::Geaendert() {

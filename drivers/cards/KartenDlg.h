@@ -2,7 +2,6 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "CLabDlg.h"
 
@@ -28,16 +27,12 @@ class TKartenDlg : public TCLabDlg {
   // Places the groups; called once the last group is added. The text goes
   // below the groups, or below the pin editor when the groups fill the left.
   void Anordnen(bool memoUnterPinEdit = false);
-  void Umschalten();
 
   // A list or radio change: the pin editor's pending edits are stored first.
   std::function<void()> BeiAenderung;
 
  private:
   void Geaendert();
-  std::vector<QGroupBox*> gruppen_;
-  double hoehe_;
-  int breit_;
 };
 
 // The dialogs of the cards, each built from its own controls.

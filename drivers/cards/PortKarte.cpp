@@ -153,7 +153,7 @@ std::unique_ptr<QDialog> TPortKarte::CreateKonfigDialog() { return std::make_uni
 void TPortKarte::AdresseZeigen(TCLabDlg& dlg) {
   dlg.PinEdit1->SetPortliste(Ports);
   dlg.PortEdit->setText(QStringLiteral("%1").arg(Adresse, Typ.Stellen, 16, QLatin1Char('0')).toUpper());
-  dlg.PortEdit->show();
+  dlg.ZeigeAdressfeld();
   dlg.FeldTitel->setTitle(KartenText(Typ.FeldDe, Typ.FeldEn));
   dlg.SetMemo(KartenZeilen(Typ.MemoDe, Typ.MemoEn));
 }

@@ -10,6 +10,7 @@
 
 #include "HexFkt.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 namespace {
 constexpr int kZeilen = 257;
@@ -86,6 +87,7 @@ TByte_Dlg::TByte_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDia
   connect(Grid, &QTableWidget::cellChanged, this, [this] { setMonitor(); });
   connect(Grid, &QTableWidget::cellPressed, this, [this] { setMonitor(); });
   Grid->setCurrentCell(1, 1);
+  PasseAnTexte(*this);
 }
 
 void TByte_Dlg::SetFolgen(const QStringList& folgen) {

@@ -18,6 +18,7 @@
 #include "SerialPortTable.h"
 #include "Sprache.h"
 #include "SyncDlg.h"
+#include "Textpassung.h"
 
 namespace {
 constexpr int kRand = 8;
@@ -187,6 +188,9 @@ void TComDlg::ZeigeArt(int art) {
 
 void TComDlg::FormShow() {
   Schmal = true;
+  // Beyond the narrow form's edge it would be cut; it shows with the form's right part.
+  PinEdit1->hide();
+  PasseAnTexte(*this);
   const int breite = PinEdit1->x() + 10;
   setFixedSize(breite, int(std::lrint(breite * 0.88)));
 }
@@ -199,6 +203,7 @@ void TComDlg::showEvent(QShowEvent* event) {
 void TComDlg::OptionsBtnClick() {
   setFixedSize(Schmal ? PinEdit1->x() + PinEdit1->width() + 10 : PinEdit1->x() + 10, height());
   Schmal = !Schmal;
+  PinEdit1->setVisible(!Schmal);
 }
 
 void TComDlg::OKBtnClick() {

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "Sprache.h"
+#include "Textpassung.h"
 
 namespace {
 constexpr uint8_t kFest = 1, kOhneNullen = 2, kStellen = 4, kExpo = 8;
@@ -56,7 +57,7 @@ TFormat_Dlg::TFormat_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
   FloatBtn->setGeometry(10, 102, 110, 20);
   Label4 = new QLabel(Tr(QStringLiteral("fließend:"), QString()), GroupBox1);
   Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setGeometry(28, 120, 90, 16);
+  Label4->setGeometry(28, 122, 90, 16);
   fStellen = Zahlfeld(GroupBox1, "fStellen", 2, 12, 130, 106);
   Beschriftung(GroupBox1, Tr(QStringLiteral("Stellen"), QStringLiteral("Digits")), 184, 109);
   ExpBtn = new QRadioButton(Tr(QStringLiteral("&wissenschaftliche Exponentialdarstellung"), QStringLiteral("&Scientific format")),
@@ -89,6 +90,7 @@ TFormat_Dlg::TFormat_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
   connect(ExpBtn, &QRadioButton::clicked, this, [this] { ExpBtnClick(); });
   connect(Zero, &QCheckBox::clicked, this, [this] { ZeroClick(); });
   for (QSpinBox* s : {VK, NK, fStellen}) connect(s, &QSpinBox::valueChanged, this, [this] { Vorschau(); });
+  PasseAnTexte(*this);
 }
 
 void TFormat_Dlg::FormShow() {

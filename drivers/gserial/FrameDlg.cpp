@@ -7,6 +7,7 @@
 
 #include "HexFkt.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 namespace {
 QPlainTextEdit* Textfeld(QWidget* parent, const char* name) {
@@ -57,6 +58,7 @@ TFrame_Dlg::TFrame_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
   connect(PrefixEdit, &QLineEdit::textChanged, this, [this] { PrefixEditChange(); });
   connect(SuffixEdit, &QLineEdit::textChanged, this, [this] { PrefixEditChange(); });
+  PasseAnTexte(*this);
 }
 
 void TFrame_Dlg::PrefixEditChange() {

@@ -7,6 +7,7 @@
 
 #include "HexFkt.h"
 #include "Sprache.h"
+#include "Textpassung.h"
 
 TSync_Dlg::TSync_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Sync_Dlg"));
@@ -53,6 +54,7 @@ TSync_Dlg::TSync_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDia
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
   connect(SynchronEdit, &QLineEdit::textChanged, this, [this] { SynchronEditChange(); });
+  PasseAnTexte(*this);
 }
 
 void TSync_Dlg::SynchronEditChange() { MonitorMemo->setPlainText(HexVorschau(Bytefolge(SynchronEdit->text()))); }

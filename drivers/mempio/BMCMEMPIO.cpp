@@ -128,7 +128,7 @@ int TBMCMEMPIO::ShowKonfigDialog() {
   }
   auto* d = dynamic_cast<TDlg8255*>(Dialog);
   if (d) {
-    d->PortEdit->show();
+    d->ZeigeAdressfeld();
     d->FeldTitel->setTitle(Tr(QStringLiteral("Gerät-ID [HEX]"), QStringLiteral("Device-ID [HEX]")));
     d->SetMemo({});
     d->BeiAenderung = [this, d] {

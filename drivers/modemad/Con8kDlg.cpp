@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "Sprache.h"
 
@@ -12,6 +11,6 @@ TCon8kDlg::TCon8kDlg()
   Com1Btn->setObjectName(QStringLiteral("Com1Btn"));
   Com2Btn->setObjectName(QStringLiteral("Com2Btn"));
   OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information >>>")));
+  HoehenFaktor = 1.8;
   FormCreate();
-  setFixedSize(width(), int(std::lrint(width() * 1.8)));
 }

@@ -11,8 +11,6 @@
 #include "Wetter.h"
 
 namespace {
-constexpr int kRand = 8;
-constexpr int kKnopfHoehe = 25;
 constexpr int kGruppenHoehe = 104;
 }  // namespace
 
@@ -22,7 +20,8 @@ TWetterDlg::TWetterDlg() {
 
   GroupBox1 = new QGroupBox(QStringLiteral("Sensor"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(FeldTitel->x(), FeldTitel->geometry().bottom() + 1 + kRand, FeldTitel->width(), kGruppenHoehe);
+  GroupBox1->resize(FeldTitel->width(), kGruppenHoehe);
+  Gruppen.push_back(GroupBox1);
   Label1 = new QLabel(QStringLiteral("Sensor"), GroupBox1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(8, 18, 145, 16);
@@ -44,8 +43,7 @@ TWetterDlg::TWetterDlg() {
 
   // No information text here: the sensor group takes its place.
   Memo1->hide();
-  const int unterGruppe = GroupBox1->geometry().bottom() + 1 + kRand;
-  OptionsBtn->setGeometry(kRand, unterGruppe, FeldTitel->width(), kKnopfHoehe);
+  FormCreate();
 }
 
 void TWetterDlg::ZeigeId(int id) {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "PinEdit.h"
 #include "SerialPortTable.h"
@@ -15,10 +14,9 @@ namespace {
 constexpr int kFeld = 57, kZeile = 22;
 }
 
-TM232Dlg::TM232Dlg() : TTreiberDlg(kFeld + 8 + 8 * kZeile + 26, "OKBtn", "Button2") {
+TM232Dlg::TM232Dlg() : TTreiberDlg(kFeld, "OKBtn", "Button2") {
   setObjectName(QStringLiteral("M232Dlg"));
   FeldTitel->setTitle(Tr(QStringLiteral("Anschluß"), QStringLiteral("COM port")));
-  FeldTitel->resize(FeldTitel->width(), kFeld);
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(8, 22, 145, 24);
@@ -26,7 +24,8 @@ TM232Dlg::TM232Dlg() : TTreiberDlg(kFeld + 8 + 8 * kZeile + 26, "OKBtn", "Button
 
   Konfiguration = new QGroupBox(QStringLiteral("I/O-Pins"), this);
   Konfiguration->setObjectName(QStringLiteral("Konfiguration"));
-  Konfiguration->setGeometry(FeldTitel->x(), FeldTitel->y() + kFeld + 8, FeldTitel->width(), 8 * kZeile + 26);
+  Konfiguration->resize(FeldTitel->width(), 8 * kZeile + 26);
+  Gruppen.push_back(Konfiguration);
   for (int n = 0; n < 8; ++n) {
     auto* panel = new QWidget(Konfiguration);
     panel->setObjectName(QStringLiteral("Panel%1").arg(n + 1));
@@ -49,8 +48,8 @@ TM232Dlg::TM232Dlg() : TTreiberDlg(kFeld + 8 + 8 * kZeile + 26, "OKBtn", "Button
     Panel[n] = panel;
   }
   OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information")));
+  HoehenFaktor = 1.8;
   FormCreate();
-  setFixedSize(width(), int(std::lrint(width() * 1.8)));
 }
 
 void TM232Dlg::ZeigeRichtung(int n, bool eingang) {

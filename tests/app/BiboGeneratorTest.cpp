@@ -16,6 +16,7 @@
 #include "IOBauteil.h"
 #include "Platine.h"
 #include "ProgramFolder.h"
+#include "Quellklassen.h"
 #include "ScriptedDialogHost.h"
 
 namespace {
@@ -63,8 +64,10 @@ TEST_F(Generator, EveryPaletteEntryHasACaptionInBothLanguages) {
 TEST_F(Generator, ThePaletteOffersEveryComponentThatExists) {
   // Only the base classes and the free text are not offered.
   const QStringList notOffered = {"TBauteil", "TIOBauteil", "TSegment", "TGrundBT", "TText", "TMakro"};
+  // The program's own classes: other tests register classes of their own.
+  const auto quelle = QuellKlassen(VEKTRONA_SOURCE_DIR);
   for (const QString& name : RegisteredClasses()) {
-    if (notOffered.contains(name)) continue;
+    if (notOffered.contains(name) || !quelle.count(name) || !GetClass(name)) continue;
     std::unique_ptr<TPersistent> obj(CreateByName(name));
     if (!dynamic_cast<TIOBauteil*>(obj.get())) continue;
     EXPECT_TRUE(written.contains(name)) << name.toStdString() << " is registered but in no library file";

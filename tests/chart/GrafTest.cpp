@@ -91,8 +91,9 @@ TEST(GrafLayout, PartsLieWhereTheSizeGivesThem) {
   EXPECT_EQ(g.XScale->geometry(), QRect(0, 0, W - 64, 15));
   EXPECT_EQ(g.YScale->geometry(), QRect(6, 1, 36, H - 17));
   EXPECT_EQ(g.RandLinks->geometry(), QRect(26, 11, 20, H - 37));
-  EXPECT_EQ(g.RandRechts->geometry(), QRect(W - 14, 11, 20, H - 37));
-  EXPECT_EQ(g.RandOben->geometry(), QRect(46, -9, W - 60, 20));
+  // The right and the top strip, 20 wide from W - 14 and from -9, are cut at the widget's edges.
+  EXPECT_EQ(g.RandRechts->geometry(), QRect(W - 14, 11, 14, H - 37));
+  EXPECT_EQ(g.RandOben->geometry(), QRect(46, 0, W - 60, 11));
   EXPECT_EQ(g.RandUnten->geometry(), QRect(46, H - 26, W - 60, 20));
   EXPECT_EQ(g.RandLinks->Tag, 1);
   EXPECT_EQ(g.RandRechts->Tag, 2);

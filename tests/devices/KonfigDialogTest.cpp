@@ -10,6 +10,7 @@
 
 #include "CLabDlg.h"
 #include "IOPorts.h"
+#include "KleineSchrift.h"
 #include "NumberText.h"
 #include "PinEdit.h"
 #include "ScriptedDialogHost.h"
@@ -70,6 +71,8 @@ struct SettingsDialog : ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsDialog, OpensNarrowAndTheExpanderBringsThePinEditorIntoView) {
+  // Where the captions fit, the form keeps its designed sizes.
+  TKleineSchrift schrift;
   for (int s : {0, 1}) {
     Sprache = s;
     TCLabDlg d;

@@ -9,10 +9,13 @@
 #include "DigitalKarten.h"
 #include "Karte8255.h"
 #include "KartenDlg.h"
+#include "KleineSchrift.h"
 #include "PinEdit.h"
 #include "ZaehlerKarten.h"
 
 TEST(CardDialogs, EachOpensNarrowWithItsHeightAndWidensToShowThePinEditor) {
+  // Where the captions fit, the forms keep their designed sizes.
+  TKleineSchrift schrift;
   struct Fall {
     std::function<std::unique_ptr<TIOInterface>()> neu;
     const char* name;
@@ -33,6 +36,10 @@ TEST(CardDialogs, EachOpensNarrowWithItsHeightAndWidensToShowThePinEditor) {
     ASSERT_TRUE(d);
     auto* dlg = dynamic_cast<TKartenDlg*>(d.get());
     ASSERT_TRUE(dlg) << f.name;
+    // As it opens: filled by its card, then shown.
+    io->Dialog = dlg;
+    io->getKonfigData();
+    dlg->show();
     EXPECT_EQ(dlg->objectName(), f.name);
     EXPECT_EQ(dlg->width(), 181) << f.name;
     EXPECT_EQ(dlg->height(), f.hoehe) << f.name;
@@ -46,5 +53,6 @@ TEST(CardDialogs, EachOpensNarrowWithItsHeightAndWidensToShowThePinEditor) {
     EXPECT_LE(dlg->Memo1->geometry().bottom(), f.hoehe) << f.name;
     EXPECT_GE(dlg->Memo1->height(), 30) << f.name;
     EXPECT_LT(dlg->OptionsBtn->geometry().bottom(), dlg->OkKnopf->y()) << f.name;
+    io->Dialog = nullptr;
   }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ClassRegistry.h"
+#include "KleineSchrift.h"
 #include "PinEdit.h"
 #include "PortUmgebung.h"
 #include "ScriptedDialogHost.h"
@@ -280,6 +281,8 @@ TEST_F(Wettersensor, TheDialogChoosesTypeAndAddressAndCancelBringsTheOldSensorBa
 }
 
 TEST_F(Wettersensor, TheDialogOpensNarrowWithItsEnglishTexts) {
+  // Where the captions fit, the form keeps its designed sizes.
+  TKleineSchrift schrift;
   for (int s : {0, 1}) {
     Sprache = s;
     TWetterDlg d;
