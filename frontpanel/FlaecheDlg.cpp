@@ -29,7 +29,7 @@ TFlaecheDlg::TFlaecheDlg(QWidget* parent) : QDialog(parent) {
   auto* stift = new QGroupBox(Tr("Stift", "Pen"), this);
   auto* sl = new QGridLayout(stift);
   SpinEdit1 = new QSpinBox(stift);
-  SpinEdit1->setRange(0, 20);
+  SpinEdit1->setRange(0, TFlaeche::MaxStift);  // every pen the shape holds
   S_Stift = new TFarbQuadrat(stift);
   S_Stift->setObjectName("S_Stift");
   sl->addWidget(new QLabel(Tr("Breite:", "Width"), stift), 0, 0);

@@ -48,7 +48,7 @@ TLampeDlg::TLampeDlg(QWidget* parent) : QDialog(parent) {
   }
   dl->addWidget(winkelZeile, 2, 1);
   SE_Rand = new QSpinBox(design);
-  SE_Rand->setRange(0, 6);
+  SE_Rand->setRange(0, TIAgaloLED::kMaxTiefe);  // every border the lamp holds
   dl->addWidget(new QLabel(Tr("Randstärke:", "Borderwidth:"), design), 3, 0);
   dl->addWidget(SE_Rand, 3, 1);
   dl->addWidget(new QLabel(Tr("Randform:", "Borderstyle:"), design), 4, 0);

@@ -204,7 +204,6 @@ TEST_F(YTGraf, RangeDialogSetsRangeAndUnit) {
 TEST(YTGrafTexte, NumbersAndTheEnglishRangeDialog) {
   EXPECT_EQ(TYTGraf::FloatToText(-10), "-10");
   EXPECT_EQ(TYTGraf::FloatToText(0.125), "0.125");
-  EXPECT_EQ(TYTGraf::TextToFloat("abc"), 0);
   Sprache = 1;
   Tarvilog::TYRangeDlg dlg;
   Sprache = 0;

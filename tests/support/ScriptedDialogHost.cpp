@@ -13,7 +13,7 @@ int ScriptedDialogHost::MessageBox(QWidget*, const QString& text, const QString&
   return a;
 }
 
-int ScriptedDialogHost::Exec(QDialog& dialog) {
+int ScriptedDialogHost::Zeige(QDialog& dialog) {
   dialogTitles.push_back(dialog.windowTitle());
   if (dialogs.empty()) return mrCancel;
   auto handler = std::move(dialogs.front());
