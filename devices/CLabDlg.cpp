@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
@@ -20,6 +21,8 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
   PortEdit->setObjectName(QStringLiteral("PortEdit"));
   PortEdit->setGeometry(ComListe->geometry());
   PortEdit->hide();
+  // Named by the group's title, which the driver sets when it shows the edit.
+  Zahlfeld(PortEdit, {QString(), 0, 0xFFFF, TZahlSchrift::Hex});
   OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information >>>")));
   if (Sprache == 1)
     SetMemo({QStringLiteral("The SIOS-Interface is"), QStringLiteral("connected to a COM-port"),

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "Eingabefelder.h"
 #include "PinEdit.h"
 #include "Sprache.h"
 
@@ -25,6 +26,7 @@ TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbreche
 
   PinEdit1 = new TPinEdit(this);
   PinEdit1->move(kRand * 3 + kFeldBreite, kRand);
+  Pruefung(this, [this] { return PinEdit1->EingabenOk(true); });
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -70,6 +72,8 @@ void TTreiberDlg::OptionsBtnClick() {
 }
 
 void TTreiberDlg::OKBtnClick() {
+  // Nothing is taken from entries that fail their checks; the dialog stays open.
+  if (!EingabenPruefen(*this)) return;
   PinEdit1->Uebernehmen();
   accept();
 }

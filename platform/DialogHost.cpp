@@ -46,7 +46,7 @@ int TDialogHost::MessageBox(QWidget* parent, const QString& text, const QString&
 }
 
 int TDialogHost::Exec(QDialog& dialog) {
-  SpinboxenBeobachten(dialog);
+  EingabenVorbereiten(dialog);
   for (;;) {
     const int r = Zeige(dialog);
     if (r != mrOk || EingabenPruefen(dialog)) return r;

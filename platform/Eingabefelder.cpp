@@ -1,5 +1,6 @@
 #include "Eingabefelder.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <cmath>
 #include <vector>
 
@@ -41,9 +43,15 @@ class TDialogPruefung : public QObject {
 const char* const kVerworfen = "vektronaVerworfen";
 const char* const kName = "vektronaFeldname";
 
-TFeldRegel* RegelVon(const QWidget* feld) {
-  return feld->findChild<TFeldRegel*>(QString(), Qt::FindDirectChildrenOnly);
+// The helpers carry no meta-object of their own, so they are found by their C++ type.
+template <class T>
+T* KindVom(const QObject* o) {
+  for (QObject* k : o->children())
+    if (auto* t = dynamic_cast<T*>(k)) return t;
+  return nullptr;
 }
+
+TFeldRegel* RegelVon(const QWidget* feld) { return KindVom<TFeldRegel>(feld); }
 
 TFeldRegel* NeueRegel(QWidget* feld) {
   delete RegelVon(feld);
@@ -259,16 +267,21 @@ void Textfeld(QLineEdit* feld, const QString& name, const QString& datei) {
   r->Datei = datei;
 }
 
-QString NichtSpeicherbarText(const QString& text, const QString& datei) {
+QString NichtSpeicherbarText(const QString& text, int maxLaenge, const QString& datei) {
   const QString fehlt = NichtInCp1252(text);
-  if (fehlt.isEmpty()) return QString();
-  return Tr(QStringLiteral("Der Name „%1“ enthält Zeichen, die %2 nicht speichern kann: %3."),
-            QStringLiteral("The name '%1' holds characters that %2 cannot store: %3."))
-      .arg(text, DateiText(datei), ZeichenListe(fehlt));
+  if (!fehlt.isEmpty())
+    return Tr(QStringLiteral("Der Name „%1“ enthält Zeichen, die %2 nicht speichern kann: %3."),
+              QStringLiteral("The name '%1' holds characters that %2 cannot store: %3."))
+        .arg(text, DateiText(datei), ZeichenListe(fehlt));
+  if (maxLaenge >= 0 && text.toUcs4().size() > maxLaenge)
+    return Tr(QStringLiteral("Der Name „%1“ ist länger als die %2 Zeichen, die %3 dafür speichern kann."),
+              QStringLiteral("The name '%1' is longer than the %2 characters that %3 stores for it."))
+        .arg(text, QString::number(maxLaenge), DateiText(datei));
+  return QString();
 }
 
-bool NameSpeicherbar(QWidget* parent, const QString& name, const QString& datei) {
-  const QString text = NichtSpeicherbarText(name, datei);
+bool NameSpeicherbar(QWidget* parent, const QString& name, int maxLaenge, const QString& datei) {
+  const QString text = NichtSpeicherbarText(name, maxLaenge, datei);
   if (text.isEmpty()) return true;
   const QString titel = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle()
                                                                               : QGuiApplication::applicationDisplayName();
@@ -312,6 +325,26 @@ void MachPunktZahlFeld(QLineEdit* feld) {
   feld->setValidator(new QRegularExpressionValidator(muster, feld));
 }
 
+void TextSpalte(QDialog* dialog, QTableWidget* tabelle, int spalte, std::function<QString(int)> name,
+                const QString& datei) {
+  Pruefung(dialog, [tabelle, spalte, name = std::move(name), datei] {
+    for (int r = 0; r < tabelle->rowCount(); ++r) {
+      const QTableWidgetItem* item = tabelle->item(r, spalte);
+      if (!item || !(item->flags() & Qt::ItemIsEditable) || NichtInCp1252(item->text()).isEmpty()) continue;
+      tabelle->setCurrentCell(r, spalte);
+      return TextPruefen(tabelle, name(r), item->text(), datei);
+    }
+    return true;
+  });
+}
+
+QString SpeicherbareDatei(QWidget* parent, const TFileDialogRequest& request, int maxLaenge) {
+  for (;;) {
+    const QString name = DialogHost().OpenFileName(parent, request);
+    if (name.isEmpty() || NameSpeicherbar(parent, name, maxLaenge)) return name;
+  }
+}
+
 void Pruefung(QDialog* dialog, std::function<bool()> pruefung) { new TDialogPruefung(dialog, std::move(pruefung)); }
 
 bool FeldPruefen(QWidget* feld) {
@@ -331,17 +364,24 @@ bool EingabenPruefen(QDialog& dialog) {
       if (r && !e->isReadOnly() && !LineEditOk(e, *r)) return false;
     }
   }
-  for (TDialogPruefung* p : dialog.findChildren<TDialogPruefung*>(QString(), Qt::FindDirectChildrenOnly))
-    if (!p->Pruefe()) return false;
+  for (QObject* k : dialog.children())
+    if (auto* p = dynamic_cast<TDialogPruefung*>(k); p && !p->Pruefe()) return false;
   return true;
 }
 
-void SpinboxenBeobachten(QDialog& dialog) {
-  auto* waechter = dialog.findChild<TSpinWaechter*>(QString(), Qt::FindDirectChildrenOnly);
+void EingabenVorbereiten(QDialog& dialog) {
+  for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+    if (QObject::disconnect(b, &QAbstractButton::clicked, &dialog, &QDialog::accept))
+      QObject::connect(b, &QAbstractButton::clicked, &dialog, [d = &dialog] {
+        if (EingabenPruefen(*d)) d->accept();
+      });
+  auto* waechter = KindVom<TSpinWaechter>(&dialog);
   if (!waechter) waechter = new TSpinWaechter(&dialog);
   for (QSpinBox* s : dialog.findChildren<QSpinBox*>()) {
     if (s->property("vektronaBeobachtet").toBool()) continue;
     s->setProperty("vektronaBeobachtet", true);
+    // A box that was never shown nor set shows no text yet; showing would write its value.
+    s->setValue(s->value());
     s->installEventFilter(waechter);
     auto vergessen = [s] { s->setProperty(kVerworfen, QVariant()); };
     if (auto* edit = s->findChild<QLineEdit*>()) QObject::connect(edit, &QLineEdit::textEdited, s, vergessen);

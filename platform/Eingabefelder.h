@@ -8,14 +8,17 @@
 class QDialog;
 class QLineEdit;
 class QSpinBox;
+class QTableWidget;
 class QWidget;
+struct TFileDialogRequest;
 
 // What the user types into a dialog is checked in one place. When a dialog
-// that the dialog host shows ends with OK, EingabenPruefen checks every
+// that the dialog host shows is closed with OK, EingabenPruefen checks every
 // number field registered here, every spin box, every registered text field
 // and the dialog's own checks; the first entry that fails is named in a
-// message with what it may hold, takes the focus, and the dialog is shown
-// again. So a caller takes values only from entries that passed.
+// message with what it may hold and takes the focus, and the dialog stays
+// open (or, closed otherwise, is shown again). So a caller takes values only
+// from entries that passed.
 
 enum class TZahlSchrift : uint8_t {
   Punkt,   // decimal, written with "." (a "," counts as "."), as dialog values are
@@ -58,15 +61,25 @@ QString ZahlFehlerText(const QString& name, const QString& text, const TZahlRege
 // Registers a text field whose text goes into a file that stores texts as
 // Windows-1252. `datei` names that file in messages; empty: the project file.
 void Textfeld(QLineEdit* feld, const QString& name = QString(), const QString& datei = QString());
-// "..." holds characters that the project file cannot store: ...
-QString NichtSpeicherbarText(const QString& text, const QString& datei = QString());
-// For names that a dialog takes from elsewhere (a file dialog): true when
-// Windows-1252 holds `name`; otherwise the user is told, with `parent`.
-bool NameSpeicherbar(QWidget* parent, const QString& name, const QString& datei = QString());
+// Why the project file (or `datei`) cannot hold the name `text` as it is:
+// characters beyond Windows-1252, or more than `maxLaenge` characters where
+// the file keeps a short string; empty when it can.
+QString NichtSpeicherbarText(const QString& text, int maxLaenge = -1, const QString& datei = QString());
+// For names that a dialog takes from elsewhere: true when the file holds
+// `name`; otherwise the user is told, with `parent`.
+bool NameSpeicherbar(QWidget* parent, const QString& name, int maxLaenge = -1, const QString& datei = QString());
+// The dialog host's open dialog, shown again after a name the project file
+// cannot hold (the user is told why); empty when it is cancelled.
+QString SpeicherbareDatei(QWidget* parent, const TFileDialogRequest& request, int maxLaenge = -1);
 
 // For texts that a dialog keeps elsewhere than in a line edit (grid cells):
 // true when Windows-1252 holds `text`; otherwise the user is told about `feld`.
 bool TextPruefen(QWidget* feld, const QString& name, const QString& text, const QString& datei = QString());
+
+// The editable cells of column `spalte` hold texts for such a file: a check
+// of `dialog` that names a failing cell by `name(row)`.
+void TextSpalte(QDialog* dialog, QTableWidget* tabelle, int spalte, std::function<QString(int row)> name,
+                const QString& datei = QString());
 
 // A check of the dialog's own over entries that depend on one another; it
 // tells the user itself (FeldFehler) and returns false to keep the dialog open.
@@ -90,10 +103,13 @@ bool FeldPruefen(QWidget* feld);
 // Runs every check of `dialog`; true when all entries pass, otherwise the
 // user has been told about the first that fails.
 bool EingabenPruefen(QDialog& dialog);
-// Makes the spin boxes of `dialog` keep an entry that is no value for the
-// check at OK, which they would otherwise replace by their last value when
-// they lose the focus. The dialog host calls it before it shows a dialog.
-void SpinboxenBeobachten(QDialog& dialog);
+// Readies `dialog` for its checks; the dialog host calls it before it shows
+// a dialog. A button that closes the dialog with OK (connected to
+// QDialog::accept) then runs the checks first and keeps the dialog open
+// when they fail; the spin boxes keep an entry that is no value for the
+// check, which they would otherwise replace by their last value when they
+// lose the focus.
+void EingabenVorbereiten(QDialog& dialog);
 
 // Tells the user `text` about `feld` (a warning with the dialog's title),
 // shows the field's page and gives it the focus with its text selected.

@@ -160,6 +160,7 @@ TEST_F(SettingsDialog, EditsReachThePinsWhenTheUserMovesOnAndCancelPutsThemBack)
 TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
   TBTAnalog b;
   TIOInterface& io = *b.Interface;
+  const long double max0 = io.Ports[0]->Pins[0]->Max;
   host.dialogs.push_back([&](QDialog& d) {
     TPinEdit& e = Editor(d);
     e.PinGrid->setCurrentCell(1, 1);
@@ -168,15 +169,28 @@ TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
     e.PinGrid->setCurrentCell(0, 1);
     e.MinEdit->setText("abc");
     Tippe(e, 0, "Heizung");
+    // A range that is no number keeps its pin selected and the dialog open.
+    e.PinGrid->setCurrentCell(1, 1);
+    EXPECT_EQ(e.PinGrid->currentRow(), 0);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(DrueckeOK(d), int(mrCancel));
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages.back().text.startsWith("Das Feld „Bereich, Min“ nimmt „abc“ nicht an."));
+    EXPECT_EQ(e.MaxEdit->text(), FloatToStrGeneral(max0, 15, 0, ',')) << "the other end is left as it is";
+    e.MinEdit->setText("0,5");
     return DrueckeOK(d);
   });
+  struct Komma {
+    Komma() { SetDecimalSeparator(','); }
+    ~Komma() { SetDecimalSeparator(QChar()); }
+  } komma;
   b.Eigenschaften();
   const TPin& p0 = *io.Ports[0]->Pins[0];
   const TPin& p1 = *io.Ports[0]->Pins[1];
   EXPECT_EQ(p0.Beschreibung, "Heizung");
   EXPECT_EQ(io.GetEingangText(0), "Heizung") << "the flat list follows";
-  EXPECT_EQ(p0.Min, 0) << "a range that is no number becomes 0 to 5";
-  EXPECT_EQ(p0.Max, 5);
+  EXPECT_EQ(p0.Min, 0.5L);
+  EXPECT_EQ(p0.Max, max0);
   EXPECT_EQ(p1.Min, -1);
   EXPECT_EQ(p1.Max, 1);
   EXPECT_EQ(b.EingangsAnz, 2);

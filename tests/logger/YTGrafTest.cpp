@@ -180,7 +180,6 @@ TEST_F(YTGraf, RangeDialogSetsRangeAndUnit) {
   } faelle[] = {
       {"-2.5", "7.25", "mV", -2.5, 7.25, "mV"},
       {"-1e2", "1E3", "Ampere pro Meter", -100, 1000, "Ampere pro"},
-      {"12abc", "20", "V", 12, 20, "V"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.von);
