@@ -57,6 +57,8 @@ TWandler_Dlg::TWandler_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
   Max = new QLineEdit(GroupBox2);
   Max->setObjectName("Max");
   auto* bereich = new QFormLayout(GroupBox2);
+  Label1->setBuddy(Min);
+  Label2->setBuddy(Max);
   bereich->addRow(Label1, Min);
   bereich->addRow(Label2, Max);
   // The converter's ends are extended values.

@@ -86,7 +86,14 @@ TSliderDlg::TSliderDlg(QWidget* parent) : QDialog(parent) {
 
   connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
   Pruefung(this, [this] { return BereichOk(); });
-  Pruefung(this, [this] { return DefaultOk(); });
+  // The default lies within the range; one outside it is refused, not moved.
+  // A range without width is the range check's to tell.
+  TZahlRegel imBereich;
+  imBereich.Bereich = [this] {
+    if (SE_Min->value() >= SE_Max->value()) return std::pair{(long double)kMin16, (long double)kMax16};
+    return std::pair{(long double)SE_Min->value(), (long double)SE_Max->value()};
+  };
+  Zahlfeld(SE_Default, imBereich);
   connect(BT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(FB_Skala, &QPushButton::clicked, this, [this] {
     int c = skala_;
@@ -117,18 +124,6 @@ bool TSliderDlg::BereichOk() {
                           Tr(QStringLiteral("Fehler im Einstellbereich:\nDas Maximum muß größer als das Minimum sein."),
                              QStringLiteral("Range-error:\nThe maximum nust be higher than the minimum.")),
                           QStringLiteral("Vektrona"), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-  return false;
-}
-
-// The default lies within the range; one outside it is refused, not moved.
-bool TSliderDlg::DefaultOk() {
-  TZahlRegel regel;
-  regel.Schrift = TZahlSchrift::Ganz;
-  regel.Min = std::min(SE_Min->value(), SE_Max->value());
-  regel.Max = std::max(SE_Min->value(), SE_Max->value());
-  long double v = 0;
-  if (LiesZahl(SE_Default->text(), regel, v)) return true;
-  FeldFehler(SE_Default, ZahlFehlerText(Feldname(SE_Default), SE_Default->text(), regel));
   return false;
 }
 

@@ -22,7 +22,6 @@ class TSliderDlg : public QDialog {
   // Minimum below Maximum, as the element's 16-bit values; otherwise the
   // user is told and the dialog stays open.
   bool BereichOk();
-  bool DefaultOk();
 
   void SetSkalenFarbe(TColor c);
   void SetPanelFarbe(TColor c);

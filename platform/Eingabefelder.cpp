@@ -39,9 +39,8 @@ class TDialogPruefung : public QObject {
 };
 
 // The property that keeps the text a spin box held when it lost the focus
-// with an entry that is no value of it, and the one that gives it a name.
+// with an entry that is no value of it.
 const char* const kVerworfen = "vektronaVerworfen";
-const char* const kName = "vektronaFeldname";
 
 // The helpers carry no meta-object of their own, so they are found by their C++ type.
 template <class T>
@@ -73,6 +72,7 @@ QString Gekuerzt(const QString& text) {
 
 TZahlRegel SpinRegel(const QSpinBox* s) {
   TZahlRegel r;
+  if (const TFeldRegel* eigene = RegelVon(s)) r = eigene->Zahl;
   r.Min = s->minimum();
   r.Max = s->maximum();
   r.Schrift = TZahlSchrift::Ganz;
@@ -191,7 +191,13 @@ class TSpinWaechter : public QObject {
 
 void Zahlfeld(QLineEdit* feld, TZahlRegel regel) { NeueRegel(feld)->Zahl = std::move(regel); }
 
-void Zahlfeld(QSpinBox* feld, const QString& name) { feld->setProperty(kName, name); }
+void Zahlfeld(QSpinBox* feld, const QString& name) {
+  TZahlRegel r;
+  r.Name = name;
+  Zahlfeld(feld, std::move(r));
+}
+
+void Zahlfeld(QSpinBox* feld, TZahlRegel regel) { NeueRegel(feld)->Zahl = std::move(regel); }
 
 bool LiesZahl(const QString& text, const TZahlRegel& regel, long double& wert) {
   QString t = text.trimmed();
@@ -409,8 +415,6 @@ void FeldFehler(QWidget* feld, const QString& text) {
 }
 
 QString Feldname(const QWidget* feld) {
-  const QVariant name = feld->property(kName);
-  if (name.isValid() && !name.toString().isEmpty()) return name.toString();
   if (const TFeldRegel* r = RegelVon(feld)) {
     const QString eigener = r->Text ? r->Name : r->Zahl.Name;
     if (!eigener.isEmpty()) return eigener;

@@ -45,8 +45,10 @@ struct TZahlRegel {
 void Zahlfeld(QLineEdit* feld, TZahlRegel regel);
 // Spin boxes are checked without registration, against their own range and
 // under the text of their label (a label whose buddy they are) or group;
-// this gives one a name of its own.
+// this gives one a name of its own, or (with `regel.Bereich`) a range that
+// follows other entries. The box's own range still bounds what it shows.
 void Zahlfeld(QSpinBox* feld, const QString& name);
+void Zahlfeld(QSpinBox* feld, TZahlRegel regel);
 
 // The number in `text` by `regel`; false when the text is none, is not
 // finite, or lies outside the range. A "-0" gives 0.

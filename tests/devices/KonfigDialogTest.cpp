@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "CLabDlg.h"
+#include "Fehleingaben.h"
 #include "IOPorts.h"
 #include "NumberText.h"
 #include "PinEdit.h"
@@ -206,6 +207,22 @@ TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
   b.Eigenschaften();
   EXPECT_EQ(p0.Beschreibung, "Heizung");
   EXPECT_EQ(p1.Min, -1);
+}
+
+// The range of an analog pin: Min and Max each refuse what is no number, and
+// one refused end never resets the other.
+TEST(SettingsDialogRange, RefusesEveryEntryThatIsNoNumber) {
+  TBTAnalog b;
+  TIOInterface& io = *b.Interface;
+  auto ende = [](QDialog& d) -> QWidget* { return Editor(d).MinEdit; };
+  const TFeldFall fall{"pin minimum", [&] { b.Eigenschaften(); }, ende, "Bereich, Min", "Range, Min",
+                       fehleingaben::kExtendedVon, fehleingaben::kExtendedBis,
+                       [&] {
+                         const TPin& p = *io.Ports[0]->Pins[0];
+                         return QStringLiteral("%1 %2 %3").arg(double(p.Min)).arg(double(p.Max)).arg(p.Beschreibung);
+                       },
+                       {"1.5.5"}};
+  fehleingaben::Pruefe(fall);
 }
 
 TEST_F(SettingsDialog, ADriverWithoutADialogShowsNothing) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Fehleingaben.h"
 #include "Graf.h"
 #include "IOInterface.h"
 #include "PaintBox.h"
@@ -198,6 +199,16 @@ TEST_F(YTGraf, RangeDialogSetsRangeAndUnit) {
     EXPECT_DOUBLE_EQ(graf->Graf->Raster->ymax, f.ymax);
     EXPECT_EQ(graf->YEinheit, QString::fromLatin1(f.unit));
   }
+}
+
+TEST(YTGrafBereich, TheRangeDialogRefusesEveryEntryThatIsNoNumber) {
+  TYTGraf graf;
+  graf.resize(600, 400);
+  const TFeldFall fall{"logger range minimum", [&] { graf.ToolClick(3); },
+                       [](QDialog& d) { return static_cast<Tarvilog::TYRangeDlg&>(d).von; }, "Bereich, Min",
+                       "Range, Min", fehleingaben::kDoubleVon, fehleingaben::kDoubleBis,
+                       [&] { return QString::number(graf.Graf->Raster->ymin); }, {"12abc", "1e309"}};
+  fehleingaben::Pruefe(fall);
 }
 
 TEST(YTGrafTexte, NumbersAndTheEnglishRangeDialog) {
