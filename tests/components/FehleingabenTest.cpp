@@ -84,4 +84,51 @@ TEST(BauteilDialoge, RefuseEveryEntryThatIsNoNumberInTheFieldsRange) {
   };
   for (const TFeldFall& f : faelle) fehleingaben::Pruefe(f);
 }
+
+// Names of files and commands go into the project file as Windows-1252:
+// one with other characters is refused where the user types or chooses it.
+TEST(BauteilDialoge, NamesTheProjectFileCannotHoldAreRefused) {
+  TBTEXE exe;
+  exe.Befehl = QStringLiteral("alt.sh");
+  TBTRAM ram;
+  const fehleingaben::TTextFall faelle[] = {
+      {"program start", [&] { exe.Eigenschaften(); },
+       [](QDialog& d, const QString& t) { Als<TEXEDlg>(d).Befehl->setText(t); }, "Befehlszeile",
+       [&] { return exe.Befehl; }},
+      {"memory autoload", [&] { ram.Eigenschaften(); },
+       [](QDialog& d, const QString& t) { Als<THexEditor>(d).E_Datei->setText(t); }, "Datei",
+       [&] { return ram.Dateiname; }},
+  };
+  for (const auto& f : faelle) fehleingaben::PruefeText(f);
+
+  // Chosen in a file dialog, such a name is refused at once and the file
+  // dialog comes again.
+  ScriptedDialogHost host;
+  TBTSound sound;
+  sound.Datei = QStringLiteral("alt.wav");
+  host.files = {QStringLiteral("/home/u/звук.wav"), QString()};
+  sound.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "Der Name „/home/u/звук.wav“ enthält Zeichen, die die Projektdatei nicht speichern kann: з, в, у, к.");
+  EXPECT_EQ(host.fileRequests.size(), 2u);
+  EXPECT_EQ(sound.Datei, "alt.wav");
+
+  struct Englisch {
+    int vorher = Sprache;
+    Englisch() { Sprache = 1; }
+    ~Englisch() { Sprache = vorher; }
+  } englisch;
+  host.files = {QStringLiteral("/home/u/音.exe"), QStringLiteral("/home/u/ok.exe")};
+  host.dialogs.push_back([](QDialog& d) {
+    auto& dlg = Als<TEXEDlg>(d);
+    dlg.BrowseBtn->click();
+    EXPECT_EQ(dlg.Befehl->text(), "/home/u/ok.exe");
+    return int(mrOk);
+  });
+  exe.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].text, "The name '/home/u/音.exe' holds characters that the project file cannot store: 音.");
+  EXPECT_EQ(exe.Befehl, "/home/u/ok.exe");
+}
 }  // namespace
