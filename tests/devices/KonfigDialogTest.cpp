@@ -225,6 +225,26 @@ TEST(SettingsDialogRange, RefusesEveryEntryThatIsNoNumber) {
   fehleingaben::Pruefe(fall);
 }
 
+// A pin description goes into the project file: one it cannot hold keeps
+// its port shown and the dialog open.
+TEST_F(SettingsDialog, ADescriptionTheProjectFileCannotHoldIsRefused) {
+  TBTAnalog b;
+  TIOInterface& io = *b.Interface;
+  const QString vorher = io.Ports[0]->Pins[0]->Beschreibung;
+  host.dialogs.push_back([&](QDialog& d) {
+    TPinEdit& e = Editor(d);
+    e.PinGrid->item(0, 1)->setText("Насос");  // typed keys are ASCII in the test library
+    e.PortBox->setCurrentRow(1);
+    EXPECT_EQ(e.PortBox->currentRow(), 0) << "the port stays shown";
+    return DrueckeOK(d);
+  });
+  b.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_TRUE(host.messages[0].text.startsWith("Das Feld „"));
+  EXPECT_TRUE(host.messages[0].text.endsWith("nicht speichern kann: Н, а, с, о."));
+  EXPECT_EQ(io.Ports[0]->Pins[0]->Beschreibung, vorher);
+}
+
 TEST_F(SettingsDialog, ADriverWithoutADialogShowsNothing) {
   struct TOhne : TBTHardware {
     TOhne() : TBTHardware(std::make_unique<TIOInterface>(), "X", "X") {}
