@@ -103,22 +103,13 @@ TEST(BauteilDialoge, NamesTheProjectFileCannotHoldAreRefused) {
 
   // Chosen in a file dialog, such a name is refused at once and the file
   // dialog comes again.
-  ScriptedDialogHost host;
   TBTSound sound;
   sound.Datei = QStringLiteral("alt.wav");
-  host.files = {QStringLiteral("/home/u/звук.wav"), QString()};
-  sound.Eigenschaften();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text,
-            "Der Name „/home/u/звук.wav“ enthält Zeichen, die die Projektdatei nicht speichern kann: з, в, у, к.");
-  EXPECT_EQ(host.fileRequests.size(), 2u);
-  EXPECT_EQ(sound.Datei, "alt.wav");
+  fehleingaben::PruefeDateiname([&] { sound.Eigenschaften(); }, [&] { return sound.Datei; },
+                                QStringLiteral("/home/u/звук.wav"), QStringLiteral("з, в, у, к"));
 
-  struct Englisch {
-    int vorher = Sprache;
-    Englisch() { Sprache = 1; }
-    ~Englisch() { Sprache = vorher; }
-  } englisch;
+  ScriptedDialogHost host;
+  fehleingaben::Englisch englisch;
   host.files = {QStringLiteral("/home/u/音.exe"), QStringLiteral("/home/u/ok.exe")};
   host.dialogs.push_back([](QDialog& d) {
     auto& dlg = Als<TEXEDlg>(d);
@@ -127,8 +118,8 @@ TEST(BauteilDialoge, NamesTheProjectFileCannotHoldAreRefused) {
     return int(mrOk);
   });
   exe.Eigenschaften();
-  ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[1].text, "The name '/home/u/音.exe' holds characters that the project file cannot store: 音.");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "The name '/home/u/音.exe' holds characters that the project file cannot store: 音.");
   EXPECT_EQ(exe.Befehl, "/home/u/ok.exe");
 }
 }  // namespace

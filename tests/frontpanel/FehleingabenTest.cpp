@@ -317,16 +317,9 @@ TEST(ElementDialoge, TextsTheProjectFileCannotHoldAreRefused) {
 // A picture whose file name the project file cannot hold is not taken; the
 // file dialog comes again.
 TEST(ElementDialoge, APictureNameTheProjectFileCannotHoldIsRefused) {
-  ScriptedDialogHost host;
   TLogo logo;
   logo.userEdit = true;
-  const QString vorher = logo.DateiName;
-  host.files = {QStringLiteral("/home/u/фото.bmp"), QString()};
-  logo.ShowProperties();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text,
-            "Der Name „/home/u/фото.bmp“ enthält Zeichen, die die Projektdatei nicht speichern kann: ф, о, т.");
-  EXPECT_EQ(host.fileRequests.size(), 2u);
-  EXPECT_EQ(logo.DateiName, vorher);
+  fehleingaben::PruefeDateiname([&] { logo.ShowProperties(); }, [&] { return logo.DateiName; },
+                                QStringLiteral("/home/u/фото.bmp"), QStringLiteral("ф, о, т"));
 }
 }  // namespace

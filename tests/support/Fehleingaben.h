@@ -31,6 +31,13 @@ inline const QString kDoubleVon = QStringLiteral("-1.7976931E308"), kDoubleBis =
 // ... and of a field that feeds an extended value, which holds 1e999.
 inline const QString kExtendedVon = QStringLiteral("-1.1897315E4932"), kExtendedBis = QStringLiteral("1.1897315E4932");
 
+// English for the life of one; the language before comes back whatever happens.
+struct Englisch {
+  int vorher = Sprache;
+  Englisch() { Sprache = 1; }
+  ~Englisch() { Sprache = vorher; }
+};
+
 // Entries no number field takes.
 inline QStringList Gemeinsam() { return {"", "abc", "1e999", "-1e999", "1,5,5", " - "}; }
 
@@ -96,11 +103,6 @@ inline void Pruefe(const TFeldFall& f) {
     EXPECT_EQ(f.Gespeichert(), vorher) << "nothing is stored";
   }
   // The English message names the English field.
-  struct Englisch {
-    int vorher = Sprache;
-    Englisch() { Sprache = 1; }
-    ~Englisch() { Sprache = vorher; }
-  };
   {
     Englisch englisch;
     ScriptedDialogHost host;
@@ -151,6 +153,22 @@ inline void PruefeText(const TTextFall& f) {
             QStringLiteral("Das Feld „%1“ enthält Zeichen, die die Projektdatei nicht speichern kann: %2.")
                 .arg(f.FeldDe, kFehlend));
   EXPECT_EQ(f.Gespeichert(), vorher) << "nothing is stored";
+}
+
+// A name chosen in a file dialog that the project file cannot hold: the
+// message names it and the characters, the file dialog comes again, and
+// nothing is stored.
+inline void PruefeDateiname(const std::function<void()>& oeffne, const std::function<QString()>& gespeichert,
+                            const QString& name, const QString& fehlend) {
+  ScriptedDialogHost host;
+  const QString vorher = gespeichert();
+  host.files = {name, QString()};
+  oeffne();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            QStringLiteral("Der Name „%1“ enthält Zeichen, die die Projektdatei nicht speichern kann: %2.").arg(name, fehlend));
+  EXPECT_EQ(host.fileRequests.size(), 2u);
+  EXPECT_EQ(gespeichert(), vorher);
 }
 
 }  // namespace fehleingaben
