@@ -30,13 +30,16 @@
 #include "Cursors.h"
 #include "BtAnal.h"
 #include "DateiListen.h"
+#include "Dateidienst.h"
 #include "Dekoder.h"
+#include "Design.h"
 #include "DialogHost.h"
 #include "Diverse.h"
 #include "E_Anz_dlg.h"
 #include "FPBauteile.h"
 #include "FlipFlops.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "Gatter.h"
 #include "GrundBT.h"
 #include "HidLibrary.h"
@@ -177,6 +180,8 @@ void TForm1::BuildMenus() {
     slot = menu->addAction(caption);
     slot->setObjectName(objectName);
     if (!key.isEmpty()) slot->setShortcut(key);
+    // A Ctrl combination acts once per press, not once per key repeat.
+    if (!key.isEmpty() && (key[0].keyboardModifiers() & Qt::ControlModifier)) slot->setAutoRepeat(false);
   };
   auto sep = [](QMenu* menu, QAction*& slot, const char* objectName) {
     slot = menu->addSeparator();
@@ -635,6 +640,7 @@ void TForm1::FormCreate() {
   Laedt = false;
   ModulModus = false;
   naechstes1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  naechstes1->setAutoRepeat(false);
   InitBibliotheken();
   TastenSperre = false;
   ReadHistory();
@@ -732,6 +738,7 @@ void TForm1::FormShow() {
   QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) LoadProjekt(args.at(1));
   if (fp) fp->show();
+  if (HauptDesign) HauptDesign->RefreshTransparency();
 }
 
 void TForm1::AppIdle() {
@@ -739,6 +746,9 @@ void TForm1::AppIdle() {
   QWidget* under = QApplication::widgetAt(QCursor::pos());
   bool overSheet = under && (under == PlatineScrollbox || PlatineScrollbox->isAncestorOf(under));
   if (!overSheet) AktPlatine->HideTools();
+  TFrontplatte* fp = FrontplatteWindow();
+  if (fp && fp->Hinweis && fp->Hinweis->isVisible() && !fp->frameGeometry().contains(QCursor::pos()))
+    fp->Hinweis->hide();
 }
 
 void TForm1::ReadHistory() {
@@ -746,12 +756,14 @@ void TForm1::ReadHistory() {
   UpdateHistory();
 }
 
-void TForm1::UpdateHistory() {
+bool TForm1::UpdateHistory() {
   QAction* items[4] = {History1, History2, History3, History4};
+  IniDatei->BeginUpdate();
   for (int i = 0; i < 4; ++i) {
     items[i]->setText(QStringLiteral("&%1 ").arg(i + 1) + HistoryNamen[i].toLower());
     IniDatei->WriteString("History", QStringLiteral("D%1").arg(i + 1), HistoryNamen[i]);
   }
+  return IniDatei->UpdateFile();
 }
 
 void TForm1::AddHistory(const QString& name) {
@@ -760,7 +772,11 @@ void TForm1::AddHistory(const QString& name) {
     if (h.compare(name, Qt::CaseInsensitive) == 0) return;
   for (int i = 3; i > 0; --i) HistoryNamen[i] = HistoryNamen[i - 1];
   HistoryNamen[0] = name;
-  UpdateHistory();
+  // Told once: the history is the only setting that changes before the end.
+  if (!UpdateHistory() && !HistorieGemeldet) {
+    HistorieGemeldet = true;
+    ShowException(EFileError(Schreibfehlertext(IniDatei->FileName(), IniDatei->Fehler())));
+  }
 }
 
 void TForm1::HistoryClick(int tag) {
@@ -811,6 +827,8 @@ void TForm1::FormClose() {
   TFrontplatte* fp = FrontplatteWindow();
   if (!Laufzeitmodus) {
     NeuesProjekt();
+    // One write; a failure here has nobody to tell, and the old file stays.
+    IniDatei->BeginUpdate();
     IniDatei->WriteBool("OPTIONS", "RASTER", HauptPlatine->RasterZeigen);
     IniDatei->WriteBool("OPTIONS", "HINT", HinweiseZeigen);
     if (fp) {
@@ -834,6 +852,7 @@ void TForm1::FormClose() {
     IniDatei->WriteInteger("HAUPTFENSTER", "Y", g.y());
     IniDatei->WriteInteger("HAUPTFENSTER", "W", g.width());
     IniDatei->WriteInteger("HAUPTFENSTER", "H", g.height());
+    IniDatei->UpdateFile();
     Hilfe().WinHelp(this, HilfeDatei(), THilfe::HELP_QUIT, 0);
   }
   IniDatei.reset();

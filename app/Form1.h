@@ -121,6 +121,7 @@ class TForm1 : public QMainWindow {
   uint16_t HeaderNummer = 48189;
   uint16_t HeaderVersion = 2;
   std::unique_ptr<TIniFile> IniDatei;
+  bool HistorieGemeldet = false;  // a failed write of the history was shown
   QString HistoryNamen[4];
   bool Laufzeitmodus = false;
   bool ModulModus = false;
@@ -155,7 +156,8 @@ class TForm1 : public QMainWindow {
   TPlatine* CreatePlatine();
   void AppIdle();
   void ReadHistory();
-  void UpdateHistory();
+  // False when the settings file could not be written.
+  bool UpdateHistory();
   void AddHistory(const QString& fileName);
   void HistoryClick(int tag);
   void TreiberInstallieren();
@@ -178,6 +180,8 @@ class TForm1 : public QMainWindow {
   bool CopySounds(TPlatine* sheet, const QString& folder);
   bool CopyLogos(TDesign* surface, const QString& folder);
   bool CopyDatei(const QString& source, const QString& target);
+  // Writes comp.mod and HARDWARE.INI; false when either stays as it was (the user was told).
+  bool SchreibeModul(const QString& pfad, const TMemoryStream& modul, const TIniFile& ini);
   void RuntimeStart();
   void RuntimeClose();
 
@@ -188,6 +192,8 @@ class TForm1 : public QMainWindow {
   // Project files (Form1Files.cpp). Failures are shown to the user; the
   // Boolean results say whether the file was written or read.
   bool SaveProjekt(const QString& fileName);
+  // The bytes that SaveProjekt writes; false with the reason when they cannot be built.
+  bool ProjektDaten(TMemoryStream& stream, QString& error);
   bool LoadProjekt(const QString& fileName);
   void WriteHeader(TStream& aStream, TWriter& W);
   // False when the header is refused (the user was told).

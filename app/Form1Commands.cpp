@@ -280,7 +280,12 @@ void TForm1::FormKeyDown(QKeyEvent* e) {
   }
 }
 
-void TForm1::FormKeyUp(QKeyEvent*) { TastenSperre = false; }
+void TForm1::FormKeyUp(QKeyEvent* e) {
+  // A held key repeats as releases and presses marked as repeated; only the
+  // real release ends the hold.
+  if (e->isAutoRepeat()) return;
+  TastenSperre = false;
+}
 
 void TForm1::PlatineScrollboxMouseDown(QMouseEvent* e) {
   if (!AktPlatine || SimLaeuft) return;

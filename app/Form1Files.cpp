@@ -165,14 +165,9 @@ void TForm1::FormsOnScreen() {
   }
 }
 
-bool TForm1::SaveProjekt(const QString& fileName) {
-  QString path = QFileInfo(fileName).absoluteFilePath();
+bool TForm1::ProjektDaten(TMemoryStream& stream, QString& error) {
   TPlatine* sheet = MakroSpeichern ? AktPlatine : HauptPlatine;
-  // Only a project names the window; a macro, library or module file
-  // must not become the target of the next save.
-  bool projekt = !MakroSpeichern && !ModulModus && !sheet->OhneElemente;
-  bool failed = false;
-  QString error;
+  bool ok = true;
   TFrontplatte* fp = FrontplatteWindow();
   QPointer<TDesign> vorher = fp ? fp->GezeigtesDesign : nullptr;
   if (fp && !MakroSpeichern) fp->ShowDesign(HauptDesign);
@@ -180,28 +175,46 @@ bool TForm1::SaveProjekt(const QString& fileName) {
   // the elements of the shown area.
   if (HauptDesign) HauptDesign->NumberElements();
   if (MakroSpeichern && AktDesign) AktDesign->NumberElements();
+  try {
+    TWriter W(stream, 2000);
+    WriteHeader(stream, W);
+    sheet->WriteBauteile(stream, W, false);
+    WriteDecorations(stream, W);
+    WriteFensterDaten(stream, W);
+    W.FlushBuffer();
+  } catch (const EStreamError& e) {
+    ok = false;
+    error = e.Text;
+  } catch (const std::exception& e) {
+    ok = false;
+    error = QString::fromLocal8Bit(e.what());
+  }
+  if (fp && vorher) fp->ShowDesign(vorher);
+  return ok;
+}
+
+bool TForm1::SaveProjekt(const QString& fileName) {
+  QString path = QFileInfo(fileName).absoluteFilePath();
+  // Only a project names the window; a macro, library or module file
+  // must not become the target of the next save.
+  bool projekt = !MakroSpeichern && !ModulModus && !(MakroSpeichern ? AktPlatine : HauptPlatine)->OhneElemente;
+  QString error;
+  bool ok;
   {
     HourGlass hourGlass;
     // The whole file is built first and replaces the old one only when it is complete.
     TMemoryStream stream;
-    try {
-      TWriter W(stream, 2000);
-      WriteHeader(stream, W);
-      sheet->WriteBauteile(stream, W, false);
-      WriteDecorations(stream, W);
-      WriteFensterDaten(stream, W);
-      W.FlushBuffer();
-      stream.SaveToFile(path);
-    } catch (const EStreamError& e) {
-      failed = true;
-      error = e.Text;
-    } catch (const std::exception& e) {
-      failed = true;
-      error = QString::fromLocal8Bit(e.what());
+    ok = ProjektDaten(stream, error);
+    if (ok) {
+      try {
+        stream.SaveToFile(path);
+      } catch (const EStreamError& e) {
+        ok = false;
+        error = e.Text;
+      }
     }
   }
-  if (fp && vorher) fp->ShowDesign(vorher);
-  if (failed) {
+  if (!ok) {
     ShowException(EStreamError(error));
     return false;
   }

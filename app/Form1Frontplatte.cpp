@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <functional>
 
+#include "Analyser.h"
 #include "Design.h"
 #include "DesignBereich.h"
 #include "DialogHost.h"
@@ -152,6 +154,8 @@ void TForm1::HideMakroDesigns(TPlatine* sheet) {
 }
 
 void TForm1::FPAnzeigenClick() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<TMyAnalyser*>(w) && w->isVisible()) w->raise();
   if (TFrontplatte* fp = FrontplatteWindow()) fp->NachVorne();
 }
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "Cursors.h"
+#include "CustomComm.h"
 #include "DateiListen.h"
 #include "DialogHost.h"
 #include "Form1.h"
@@ -70,6 +71,7 @@ void TForm1::StartSimulation() {
   Status->setText(QStringLiteral("Simulation..."));
   Status->repaint();
   QApplication::setOverrideCursor(ScreenCursor(crHourGlass));
+  ComMeldungenAbholen();  // what earlier opens found is not this run's
   try {
     HauptPlatine->PrepareRun();
   } catch (...) {
@@ -88,6 +90,10 @@ void TForm1::StartSimulation() {
   HauptPlatine->ErsteSekundeRate = 0;
   QApplication::restoreOverrideCursor();
   vorbereitung_ = false;
+  // Ports that exist but cannot be used, once; the run goes on without them.
+  if (const QStringList ports = ComMeldungenAbholen(); !ports.isEmpty())
+    DialogHost().MessageBox(this, ports.join(QStringLiteral("\n\n")), QStringLiteral("Vektrona"),
+                            MB_OK | MB_ICONWARNING | MB_TASKMODAL);
 
   TFrontplatte* fp = FrontplatteWindow();
   if (HauptPlatine->Kurzschluss) {

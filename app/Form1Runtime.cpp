@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <algorithm>
 
 #include "BTHardware.h"
+#include "Dateidienst.h"
 #include "Cursors.h"
 #include "Design.h"
 #include "DialogHost.h"
@@ -84,9 +83,15 @@ bool TForm1::Compile(const QString& target) {
     // The module must not become the project's name.
     const QString projekt = Dateiname;
     ModulModus = true;
-    ok = SaveProjekt(folder + kModul) && ok;
+    TMemoryStream modul;
+    QString fehler;
+    const bool gebaut = ProjektDaten(modul, fehler);
     ModulModus = false;
     SetProjektName(projekt);
+    if (!gebaut) {
+      ok = false;
+      ShowException(EStreamError(fehler));
+    }
 
     ok = CopySounds(HauptPlatine, folder) && ok;
     if (HauptDesign) ok = CopyLogos(HauptDesign, folder) && ok;
@@ -96,10 +101,11 @@ bool TForm1::Compile(const QString& target) {
       ok = CopyDatei(FindFileNoCase(Programmpfad, kTreiber), folder + kTreiber) && ok;
 
     // Written from scratch: sections of removed components go.
-    if (FileExistsNoCase(folder, kHardwareIni)) QFile::remove(FindFileNoCase(folder, kHardwareIni));
-    TIniFile ini(folder + kHardwareIni);
+    TIniFile ini(FindFileNoCase(folder, kHardwareIni));
+    ini.BeginUpdate(true);
     int counter = 1;
     SaveHardwareIni(HauptPlatine, ini, counter);
+    if (gebaut) ok = SchreibeModul(FindFileNoCase(folder, kModul), modul, ini) && ok;
 
     Status->clear();
     QApplication::restoreOverrideCursor();
@@ -171,31 +177,31 @@ bool TForm1::CopyLogos(TDesign* surface, const QString& folder) {
   return ok;
 }
 
+bool TForm1::SchreibeModul(const QString& pfad, const TMemoryStream& modul, const TIniFile& ini) {
+  // The module and its device settings belong together: neither replaces
+  // its old file before both new ones are complete.
+  TNeueDatei m(pfad), h(ini.FileName());
+  const QByteArray einstellungen = ini.Inhalt();
+  const bool ok = m.Schreiben(modul.Memory(), modul.Size()) && m.Fertigstellen() &&
+                  h.Schreiben(einstellungen.constData(), einstellungen.size()) && h.Fertigstellen() && m.Ersetzen() &&
+                  h.Ersetzen();
+  for (const TNeueDatei* d : {&m, &h})
+    if (!d->Fehlerfrei()) ShowException(EFileError(Schreibfehlertext(d->Ziel(), d->Grund())));
+  return ok;
+}
+
 bool TForm1::CopyDatei(const QString& source, const QString& target) {
-  const QFileInfo von(source), nach(target);
-  bool ok = von.isFile();
-  // A file already in the target folder is its own copy: replacing it would delete it.
-  const bool selbst = ok && nach.exists() && von.canonicalFilePath() == nach.canonicalFilePath();
-  if (ok && !selbst) {
-    if (nach.exists()) QFile::remove(target);
-    // The copy keeps the permission bits: a program stays executable.
-    ok = QFile::copy(source, target);
-    if (ok) QFile::setPermissions(target, QFile::permissions(source));
-  }
-  if (!ok) {
-    DialogHost().MessageBox(this,
-                            Tr(QStringLiteral("Datei \"%1\" kann nicht kopiert werden!"),
-                               QStringLiteral("File \"%1\" can not be copied!"))
-                                .arg(source),
-                            kProdukt, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-    return false;
-  }
-  QFile f(target);
-  if (f.open(QIODevice::ReadWrite)) {
-    f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    f.close();
-  }
-  return true;
+  // The old target goes only once the copy is complete; a file copied onto
+  // itself stays as it was.
+  QString grund;
+  if (KopiereDatei(source, target, &grund)) return true;
+  DialogHost().MessageBox(this,
+                          Tr(QStringLiteral("Datei \"%1\" kann nicht kopiert werden!"),
+                             QStringLiteral("File \"%1\" can not be copied!"))
+                                  .arg(source) +
+                              QStringLiteral("\n") + grund,
+                          kProdukt, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+  return false;
 }
 
 void TForm1::AusserSicht() {

@@ -124,10 +124,11 @@ void Lauf(benchmark::State& state, void (*aufbau)(TPlatine&, int), bool zustand)
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(Lauf, Faecher, Faecher, false)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK_CAPTURE(Lauf, Kette, Kette, false)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK_CAPTURE(Lauf, Faecher_Zustand, Faecher, true)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK_CAPTURE(Lauf, Kette_Zustand, Kette, true)->Arg(10)->Arg(1000)->Arg(100000);
+// The fan-out also at the sizes that bench/logisim-vergleich.sh compares.
+BENCHMARK_CAPTURE(Lauf, Faecher, Faecher, false)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(Lauf, Kette, Kette, false)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(Lauf, Faecher_Zustand, Faecher, true)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(Lauf, Kette_Zustand, Kette, true)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -41,19 +41,23 @@ void DuenneKurven(TGraf& graf, TKanalListen& kanaele, double T) {
     // A time step or a width that maps no point to a column draws nothing.
     if (!(T > 0) || !std::isfinite(T) || W < 1) continue;
     const long long anzahl = (long long)punkte.size();
-    const long long first = std::max(RundeIndex(x0 / T), 0LL);
-    const long long last = std::min(RundeIndex(x1 / T), anzahl - 1);
-    if (first >= last) continue;
+    // The samples in view; the tolerance keeps a sample that lies on an edge in view.
+    const long long first = RundeIndex(std::ceil(x0 / T - 1e-9));
+    const long long last = RundeIndex(std::floor(x1 / T + 1e-9));
+    const long long davor = std::min(first - 1, anzahl - 1);
+    const long long danach = std::max(last + 1, 0LL);
+    const long long von = std::max(first, 0LL), bis = std::min(last, anzahl - 1);
     const double c = std::max(((x1 - x0) / T) / W, 1.0);
-    liste.push_back(&punkte[size_t(first > 0 ? first - 1 : 0)]);
-    long long index = first;
-    for (long long k = 1;; ++k) {
-      index = first + RundeIndex(double(k) * c);
-      if (index > last) break;
+    // The samples beside the view too, so that a line crossing the view is drawn.
+    if (davor >= 0) liste.push_back(&punkte[size_t(davor)]);
+    for (long long k = 0; von <= bis; ++k) {
+      const long long index = von + RundeIndex(double(k) * c);
+      if (index > bis) break;
       liste.push_back(&punkte[size_t(index)]);
     }
-    // One point beyond the view, so that the line leaves the plot at its edge.
-    if (index <= anzahl - 1) liste.push_back(&punkte[size_t(index)]);
+    if (danach <= anzahl - 1) liste.push_back(&punkte[size_t(danach)]);
+    // A single point draws no line.
+    if (liste.size() < 2) liste.clear();
   }
 }
 

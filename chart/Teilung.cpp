@@ -102,9 +102,11 @@ void JedesVielfache(double von, double s, const std::function<bool(double)>& wei
 }
 
 QString TimeText(double x) {
+  // Rounded to milliseconds before it is split, so that 59.9996 carries into the minute.
+  const QString gerundet = FloatToStrFixed(std::fabs(x), 3, '.');
+  const qsizetype punkt = gerundet.indexOf('.');
   // In floating point, so that no value overflows an integer.
-  const double t = std::trunc(x);
-  double n = std::fabs(t);
+  double n = gerundet.left(punkt).toDouble();
   QString text;
   auto ganz = [](double v) { return FloatToStrFixed(v, 0, '.'); };
   if (n >= 3600) {
@@ -121,8 +123,7 @@ QString TimeText(double x) {
   if (!text.isEmpty() && n < 10) text += '0';
   text += ganz(n);
   if (x < 0) text.prepend('-');
-  const double bruch = std::fabs(x - t);
-  if (bruch != 0) text += FloatToStrFixed(bruch, 3, '.').mid(1);
+  if (x != std::trunc(x)) text += gerundet.mid(punkt);
   return text;
 }
 

@@ -18,10 +18,7 @@ TFontData LabelFont() {
 
 TYScale::TYScale(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-int TYScale::YToPixel(double y) const {
-  const int h = height() - 24;
-  return GrafRunden(h - (y - ymin) * (h / (ymax - ymin)) + 12);
-}
+int TYScale::YToPixel(double y) const { return GrafRunden(Abbildung().ZeileExakt(y) + 12); }
 
 void TYScale::SetRange(double y0, double y1) {
   ymin = y0;

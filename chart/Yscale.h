@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "Teilung.h"
+
 class TCanvas;
 
 // One label of the y strip: the top of its text and the text.
@@ -24,6 +26,8 @@ class TYScale : public QWidget {
   void SetRange(double ymin, double ymax);
   void ComputeStep();
   int YToPixel(double y) const;
+  // The plot area's row mapping: the plot area is 24 pixels lower than the strip.
+  TGrafAbbildung Abbildung() const { return {0, 1, ymin, ymax, 1, height() - 24}; }
   // The labels from the first multiple of the step not below ymin while not
   // above ymax; on screen near-zero values read 0 and labels at the very top are left out.
   std::vector<TYMarke> Marken(bool bildschirm) const;

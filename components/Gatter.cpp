@@ -49,6 +49,16 @@ void TBTGatter::Berechne() {
   SetAusgangDigital(0, aus != typ_.Negiert);
 }
 
+TPassArt TBTGatter::PassRegel(bool& negiert) const {
+  negiert = typ_.Negiert;
+  switch (typ_.Regel) {
+    case TGatterRegel::Und: return TPassArt::Und;
+    case TGatterRegel::Oder: return TPassArt::Oder;
+    case TGatterRegel::Exor: return TPassArt::Exor;
+  }
+  return TPassArt::Aufruf;
+}
+
 void TBTGatter::Eigenschaften() {
   if (typ_.Variabel) EingangsAnzahlWaehlen(*this);
 }

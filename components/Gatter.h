@@ -24,6 +24,7 @@ class TBTGatter : public TGrundBT {
   void Paint(TCanvas& canvas) override;
   void Eigenschaften() override;
   void Berechne() override;
+  TPassArt PassRegel(bool& negiert) const override;
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override;
   void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;

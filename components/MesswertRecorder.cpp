@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ClassRegistry.h"
+#include "Dateidienst.h"
 #include "DialogHost.h"
 #include "MesswertRecorderDlg.h"
 #include "Mittelwert.h"
@@ -91,7 +92,7 @@ void TBTMesswertRecorder::Melde(const QString& grund) {
 
 void TBTMesswertRecorder::Leere() {
   QString grund;
-  if (!LeereDatei(Dateiname, &grund)) Melde(grund);
+  if (!SchreibeDatei(Dateiname, {}, &grund)) Melde(grund);
 }
 
 void TBTMesswertRecorder::SimStart() {
@@ -107,7 +108,7 @@ void TBTMesswertRecorder::Berechne() {
     Leere();
   } else if (AltAdd && !add) {
     QString grund;
-    if (!HaengeAn(Dateiname, Zeile(), &grund)) Melde(grund);
+    if (!HaengeAnDatei(Dateiname, Zeile(), &grund)) Melde(grund);
   }
   AltAdd = add;
 }

@@ -23,6 +23,8 @@ class TBTSpeicher : public TGrundBT {
   void Paint(TCanvas& canvas) override;
   void Eigenschaften() override;
   void SimStart() override;
+  // The end of a run keeps what was written; only the next start reads the file again.
+  void SimStop() override { LetzterWert = -1; }
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override;
 
@@ -55,6 +57,10 @@ class TBTRAM : public TBTSpeicher {
   void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
   void Berechne() override;
   void SimStart() override;
+  void SimStop() override {
+    AltRW = false;
+    TBTSpeicher::SimStop();
+  }
 
   bool AltRW = false;  // "|R/W" in the previous pass
 };

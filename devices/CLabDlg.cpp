@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Eingabefelder.h"
+#include "SerialPortTable.h"
 #include "Sprache.h"
 
 TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
@@ -14,9 +15,7 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(8, 22, 145, 24);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  for (int i = 1; i <= 19; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
-  ComListe->setMaxVisibleItems(20);
+  ComListeFuellen(*ComListe);
   PortEdit = new QLineEdit(FeldTitel);
   PortEdit->setObjectName(QStringLiteral("PortEdit"));
   PortEdit->setGeometry(ComListe->geometry());

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CustomComm.h"
+#include "Uebergabe.h"
 
 namespace {
 // Never freed: a thread may still end while the program's statics go.
@@ -50,12 +51,13 @@ void TCommEventThread::Execute() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) continue;  // no user-interface thread to hand the events to
     // Handed over and waited for: the same as a blocking queued call, but
-    // with a hand-back that the thread checker can see (the application's
-    // own semaphore is hidden from it). A call that is dropped unrun, as at
-    // the application's end, breaks the promise and so wakes the thread too.
+    // with a hand-over and a hand-back that the thread checker can see (the
+    // application's own lock and semaphore are hidden from it). A call that
+    // is dropped unrun, as at the application's end, breaks the promise and
+    // so wakes the thread too.
     std::promise<void> erledigt;
     std::future<void> warten = erledigt.get_future();
-    QMetaObject::invokeMethod(
+    ImThreadVon(
         app,
         [self = shared_from_this(), ereignisse, erledigt = std::move(erledigt)]() mutable {
           // Checked where it runs: the port may have been closed, or freed,
@@ -66,8 +68,7 @@ void TCommEventThread::Execute() {
           } catch (...) {
             erledigt.set_exception(std::current_exception());
           }
-        },
-        Qt::QueuedConnection);
+        });
     try {
       warten.get();
     } catch (...) {

@@ -1,6 +1,12 @@
 #include "CustomComm.h"
 
+#include <QFileInfo>
+#include <cerrno>
+#include <utility>
+
 #include "CommEventThread.h"
+#include "Dateidienst.h"
+#include "Sprache.h"
 
 ECommError::ECommError(const QString& meldung, int code)
     : std::runtime_error((meldung + QStringLiteral(" (Error: %1) ").arg(code)).toStdString()),
@@ -13,7 +19,74 @@ constexpr uint32_t kBaudraten[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
 constexpr uint32_t kEreignisBits[] = {EV_BREAK, EV_CTS, EV_DSR, EV_ERR, EV_RING, EV_RLSD, EV_RXCHAR, EV_RXFLAG, EV_TXEMPTY};
 
 [[noreturn]] void Fehler(const char* meldung, int code) { throw ECommError(QString::fromLatin1(meldung), code); }
+
+std::mutex& MeldungenLock() {
+  static std::mutex m;
+  return m;
+}
+QStringList& Meldungen() {
+  static QStringList m;
+  return m;
+}
+QStringList& GemeldetePfade() {
+  static QStringList p;
+  return p;
+}
+
+// Why an existing device file is no usable port; empty where the port is
+// simply not there or held by another program or component.
+QString Unbrauchbar(int com, const QString& pfad, int fehler) {
+  switch (fehler) {
+    case 0:
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+    case EIO:
+    case EBUSY: return QString();
+    case TComGeraete::kKeinZeichengeraet:
+      return ECommError(QStringLiteral("Invalid device handle, access denied"), -1).Text + QStringLiteral("\n") +
+             (QFileInfo(pfad).isDir()
+                  ? Tr(QStringLiteral("COM%1: \"%2\" ist ein Ordner, keine Gerätedatei einer seriellen Schnittstelle."),
+                       QStringLiteral("COM%1: \"%2\" is a folder, not the device file of a serial port."))
+                  : Tr(QStringLiteral("COM%1: \"%2\" ist keine Gerätedatei einer seriellen Schnittstelle."),
+                       QStringLiteral("COM%1: \"%2\" is not the device file of a serial port.")))
+                 .arg(com)
+                 .arg(pfad);
+    case ENOTTY:
+      return ECommError(QStringLiteral("Error updating DataControlBlock"), ENOTTY).Text + QStringLiteral("\n") +
+             Tr(QStringLiteral("COM%1: \"%2\" ist kein Terminal und damit keine serielle Schnittstelle."),
+                QStringLiteral("COM%1: \"%2\" is not a terminal, so it is no serial port."))
+                 .arg(com)
+                 .arg(pfad);
+    case EACCES:
+    case EPERM:
+      return Tr(QStringLiteral("COM%1: Keine Berechtigung für \"%2\". Der Benutzer braucht Lese- und Schreibrechte "
+                               "auf das Gerät, meist über die Gruppe dialout."),
+                QStringLiteral("COM%1: No permission for \"%2\". The user needs read and write access to the "
+                               "device, usually through the group dialout."))
+          .arg(com)
+          .arg(pfad);
+    default:
+      return Tr(QStringLiteral("COM%1: \"%2\" kann nicht geöffnet werden. %3"),
+                QStringLiteral("COM%1: \"%2\" cannot be opened. %3"))
+          .arg(com)
+          .arg(pfad, Systemfehlertext(fehler));
+  }
+}
+
+void Merken(const QString& pfad, const QString& text) {
+  std::lock_guard l(MeldungenLock());
+  if (GemeldetePfade().contains(pfad)) return;
+  GemeldetePfade() << pfad;
+  Meldungen() << text;
+}
 }  // namespace
+
+QStringList ComMeldungenAbholen() {
+  std::lock_guard l(MeldungenLock());
+  GemeldetePfade().clear();
+  return std::exchange(Meldungen(), QStringList());
+}
 
 uint32_t Baudrate(TBaudRate b) { return kBaudraten[size_t(b) < std::size(kBaudraten) ? size_t(b) : 6]; }
 
@@ -56,8 +129,12 @@ void TCustomComm::OpenHandle() {
     SetHandle(std::move(g));
     return;
   }
-  if (fehler == TComGeraete::kKeinZeichengeraet) Fehler("Invalid device handle, access denied", -1);
-  // Missing, or held by another program or object: the port stays closed.
+  // A port that cannot be used is told once at the run start, which goes on
+  // without it like without a missing port; raising here would end whatever
+  // opened it, a settings dialog or the logger as much as a run.
+  const QString pfad = ComGeraete().Pfad(port_);
+  const QString grund = Unbrauchbar(port_, pfad, fehler);
+  if (!grund.isEmpty()) Merken(pfad, grund);
 }
 
 void TCustomComm::Open() {

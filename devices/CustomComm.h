@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -145,7 +146,10 @@ class TCustomComm : public QObject {
   void SetReadBufferSize(int n);
   void SetWriteBufferSize(int n);
 
-  // Opens COM Port; a port that cannot be opened stays closed without a word.
+  // Opens COM Port. A port that cannot be opened stays closed: without a
+  // word when it is missing or held by another program or component; a
+  // device file that exists but cannot be used is noted for the run start
+  // (ComMeldungenAbholen).
   virtual void OpenHandle();
   void Open();
   void Close();
@@ -192,6 +196,13 @@ class TCustomComm : public QObject {
   TStopBits stopbits_ = TStopBits::_1;
   TDataBits databits_ = TDataBits::_8;
 };
+
+// The ports found since the last call that exist but cannot be used (no
+// permission, no device, no terminal): one text per device file, with the
+// file and the reason in the user's language; the list is empty afterwards.
+// A run start takes them once before and shows them once after its start
+// operations.
+QStringList ComMeldungenAbholen();
 
 // The serial port object that the program instantiates.
 class TCate : public TCustomComm {

@@ -33,9 +33,24 @@ TSerialInterface::TSerialInterface() {
   Name = Tr(QStringLiteral("serielle Schnittstelle"), QStringLiteral("Serial interface"));
 }
 
+TSerialInterface::~TSerialInterface() { Freigeben(); }
+
+// ComIndex is a public field; a value outside the table means no port.
+size_t TSerialInterface::Tabellenplatz() const {
+  return ComIndex >= 0 && ComIndex < kTabelle ? size_t(ComIndex) : 0;
+}
+
+void TSerialInterface::Freigeben() {
+  for (const TSerialInterface*& inhaber : ComPortInhaber)
+    if (inhaber == this) inhaber = nullptr;
+}
+
 TCustomComm* TSerialInterface::GetComm() {
-  // ComIndex is a public field; a value outside the table means no port.
-  const size_t i = ComIndex >= 0 && ComIndex < kTabelle ? size_t(ComIndex) : 0;
+  const size_t i = Tabellenplatz();
+  if (i != 0 && LiestAllein() && ComPortInhaber[i] && ComPortInhaber[i] != this) {
+    if (!abgewiesen_) abgewiesen_ = std::make_unique<TCate>();
+    return abgewiesen_.get();
+  }
   if (!ComPortTabelle[i]) {
     ComPortTabelle[i] = std::make_unique<TCate>();
     InitComm();
@@ -61,6 +76,7 @@ void TSerialInterface::SetComIndex(int i) {
     // Also when another interface still uses it: that one gets a fresh
     // object at its next start or reset.
     vorher.reset();
+    ComPortInhaber[alt] = nullptr;
   }
   ComIndex = int16_t(i);
 }
@@ -72,9 +88,13 @@ void TSerialInterface::PortsAktualisieren() {
 }
 
 void TSerialInterface::SimStart() {
+  // The first reader on a port holds it for the run; a second one keeps its
+  // own object closed, as a second program would find the port taken.
+  if (const size_t i = Tabellenplatz(); i != 0 && LiestAllein() && !ComPortInhaber[i]) ComPortInhaber[i] = this;
   InitComm();
   PortsAktualisieren();
-  GetComm()->SetPort(uint8_t(ComIndex));
+  TCustomComm* c = GetComm();
+  c->SetPort(c == abgewiesen_.get() ? 0 : uint8_t(ComIndex));
   TIOInterface::SimStart();
 }
 
@@ -84,12 +104,13 @@ void TSerialInterface::SimStop() {
   c->PurgeIn();
   c->PurgeOut();
   c->SetPort(0);
+  Freigeben();
 }
 
 void TSerialInterface::ResetHardware() {
   PortsAktualisieren();
   TCustomComm* c = GetComm();
-  const uint8_t port = c->Port();
+  const uint8_t port = c == abgewiesen_.get() ? 0 : c->Port();
   c->SetPort(0);
   PortsAktualisieren();
   c->SetPort(port);

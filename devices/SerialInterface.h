@@ -36,10 +36,18 @@ class TSerialInterface : public TIOInterface {
   int16_t ComIndex = 0;  // 0 to 19; 0 is no port, n opens COM n
 
   TSerialInterface();
+  ~TSerialInterface() override;
 
   // The table's object for ComIndex, created (and given the driver's line
-  // settings) when missing.
+  // settings) when missing. For an interface that reads alone, while another
+  // one holds the port in a run: an object of its own that stays closed.
   TCustomComm* GetComm();
+  // True for an interface that takes the bytes the port receives into a
+  // buffer of its own: two such on one port would split the bytes between
+  // them, so the second stays closed, as on a port that another program
+  // holds. Senders and drivers that share a port by design (a chain of
+  // cards, several sensors on one receiver) answer false.
+  virtual bool LiestAllein() const { return false; }
   // Sets the line settings of GetComm's object; the base closes it.
   virtual void InitComm();
   // Moves to COM index i, carrying the line settings over; the old index's
@@ -55,6 +63,11 @@ class TSerialInterface : public TIOInterface {
   void PortsAktualisieren() override;
   void SaveToIni(TIniFile& ini, const QString& section) override;
   void LoadFromIni(TIniFile& ini, const QString& section) override;
+
+ private:
+  size_t Tabellenplatz() const;
+  void Freigeben();
+  std::unique_ptr<TCustomComm> abgewiesen_;  // the closed port of a second reader
 };
 
 class TReader;

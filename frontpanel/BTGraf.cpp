@@ -82,6 +82,13 @@ void TBTGraf::SimStart() {
   RunAlt = StpAlt = false;
 }
 
+// The end of a run only ends the recording: what was recorded stays to be
+// looked at, saved and printed, and the next start clears it.
+void TBTGraf::SimStop() {
+  StopRecording();
+  RunAlt = StpAlt = false;
+}
+
 void TBTGraf::Berechne() {
   const bool run = GetEingangDigital(0), stp = GetEingangDigital(1);
   if (Recording) {

@@ -29,6 +29,7 @@ class TBTGraf : public TGrundBT {
   void TimerTick() override;
   void Berechne() override;
   void SimStart() override;
+  void SimStop() override;
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override {}
 

@@ -17,6 +17,7 @@ class TBTStopUhr : public TGrundBT {
   void TimerTick() override;
   void Berechne() override;
   void SimStart() override;
+  void SimStop() override { StopWatch(); }  // the time measured stays to be read; the next start resets it
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override;
 

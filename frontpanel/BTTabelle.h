@@ -13,6 +13,7 @@ class TBTTabelle : public TGrundBT {
   void LoadFromStream(TStream& stream, TReader& r, uint8_t version) override;
   void Berechne() override;
   void SimStart() override;
+  void SimStop() override { AltAdd = false; }  // the rows stay for export; the next start empties them
   void Eigenschaften() override;
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override {}

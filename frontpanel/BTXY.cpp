@@ -24,7 +24,10 @@ void TBTXY::BenenneEingaenge() {
 
 TFPXY* TBTXY::Plotter() const { return dynamic_cast<TFPXY*>(Element); }
 
-void TBTXY::SimStart() { AddAlt = false; }
+void TBTXY::SimStart() {
+  AddAlt = false;
+  if (TFPXY* p = Plotter()) p->Clear();
+}
 
 void TBTXY::Berechne() {
   const bool add = GetEingangDigital(2);

@@ -17,6 +17,7 @@ class TBTXY : public TGrundBT {
   void TimerTick() override;
   void Berechne() override;
   void SimStart() override;
+  void SimStop() override { AddAlt = false; }  // the points stay; the next start clears them
   void BenenneEingaenge() override;
   void BenenneAusgaenge() override {}
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 
+#include "Bauteil.h"
 #include "Canvas.h"
 #include "ClassRegistry.h"
 #include "Sizer.h"
@@ -317,8 +318,10 @@ void TDesign::WriteElement(TFP_Element* element, TStream& aStream, TWriter& W) {
 void TDesign::ReadElement(TFP_Element* element, TStream& aStream, uint8_t Version, TReader& R) {
   // Read whatever surface holds the element: skipping the record would misalign the stream.
   if (auto* s = dynamic_cast<TSizer*>(element->parentWidget()); s && s->Surface()) s->Surface()->DeselectElement(element);
-  int left = R.ReadInteger();
-  int top = R.ReadInteger();
+  // A position that no front panel holds is damage, and would overflow
+  // every rectangle that the element computes from it.
+  int left = ReadKoordinate(R);
+  int top = ReadKoordinate(R);
   element->move(left, top);
   element->ReadData(aStream, R, Version);
 }

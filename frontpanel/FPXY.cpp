@@ -114,8 +114,13 @@ int TFPXY::ColumnOf(double x) const {
   return int(i);
 }
 
+// The columns follow the plot's width and x range; the points stored stay,
+// each in the column of its x, so that the end of a run keeps the plot.
 void TFPXY::ResetState() {
   Graf->Auslegen();
+  std::vector<TKurvenPunkt> punkte;
+  for (const TKurvenPunkt* p : Gesetzt)
+    if (p) punkte.push_back(*p);
   SpaltenAnz = Graf->PlotPanel->width();
   for (TKurve* k : Graf->Kurven) k->Punkte.clear();
   Gesetzt.clear();
@@ -124,7 +129,10 @@ void TFPXY::ResetState() {
     Spalten.push_back(std::make_unique<TKurvenPunkt>(TKurvenPunkt{ColumnX(i), 0}));
     Gesetzt.push_back(nullptr);
   }
-  Clear();
+  for (const TKurvenPunkt& p : punkte) Speichere(p.x, p.y);
+  RebuildCurve();
+  Graf->SetRange(xmin, xmax, ymin, ymax);
+  Graf->NeuZeichnen();
 }
 
 void TFPXY::Clear() {
@@ -138,16 +146,27 @@ void TFPXY::Clear() {
   Graf->NeuZeichnen();
 }
 
-void TFPXY::AddPoint(double x, double y) {
+bool TFPXY::Speichere(double x, double y) {
   const int i = ColumnOf(x);
-  if (i < 0 || i >= int(Spalten.size())) return;
+  if (i < 0 || i >= int(Spalten.size())) return false;
   TKurvenPunkt* p = Spalten[size_t(i)].get();
-  if (Gesetzt[size_t(i)] && p->y == y) return;
+  if (Gesetzt[size_t(i)] && p->y == y) return false;
   p->x = x;
   p->y = y;
   Gesetzt[size_t(i)] = p;
+  return true;
+}
+
+void TFPXY::AddPoint(double x, double y) {
+  if (!Speichere(x, y)) return;
   RebuildCurve();
   Graf->PlotPanel->update();
+}
+
+void TFPXY::OrdneBereiche() {
+  // The chart shows a range in order; the columns must run the same way.
+  if (xmin > xmax) std::swap(xmin, xmax);
+  if (ymin > ymax) std::swap(ymin, ymax);
 }
 
 void TFPXY::RebuildCurve() {
@@ -199,6 +218,7 @@ void TFPXY::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   xmin = DecodeReal48(rec + 27);
   xmax = DecodeReal48(rec + 33);
   XEinheit = DecodeShortString(rec + 39, 10);
+  OrdneBereiche();
   Graf->SetYEinheit(YEinheit);
   Graf->SetXEinheit(XEinheit);
   Graf->SetRange(xmin, xmax, ymin, ymax);
@@ -219,11 +239,13 @@ void TFPXY::ShowProperties() {
   xmin = TXYDlg::Wert(dlg.xVon);
   xmax = TXYDlg::Wert(dlg.XBis);
   XEinheit = TXYDlg::Einheit(dlg.xEinheit);
+  OrdneBereiche();
   Graf->SetYEinheit(YEinheit);
   Graf->SetXEinheit(XEinheit);
   Graf->SetRange(xmin, xmax, ymin, ymax);
   Graf->PlotPanel->update();
   Graf->YScale->update();
-  // The stored points are cleared and the columns follow the new x range.
+  // The columns follow the new x range, and the stored points are cleared.
   ResetState();
+  Clear();
 }

@@ -47,4 +47,10 @@ class TFPXY : public TFP_Element {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  // Stores the point in its column; false when it lies outside or changes nothing.
+  bool Speichere(double x, double y);
+  // Both ranges with min not above max.
+  void OrdneBereiche();
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ClassRegistry.h"
+#include "CustomComm.h"
 #include "DMMInterface.h"
 #include "DialogHost.h"
 #include "Filer.h"
@@ -133,6 +134,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Messwert_Tabelle->setFont(Schrift("Courier New", 13, false));
   Messwert_Tabelle->setLineWrapMode(QPlainTextEdit::NoWrap);
   rechts->addWidget(Messwert_Tabelle, 1);
+  Messwert_Tabelle->installEventFilter(this);
   auto* geraet = new QFrame(Panel2);
   Farben(geraet, Qt::black, QColor(255, 255, 0));
   auto* geraetLayout = new QVBoxLayout(geraet);
@@ -318,9 +320,11 @@ void TForm1::FormClose() {
   Zeitbasen.clear();
 }
 
-void TForm1::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  FormResize();
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  // The list gets its real height only when the layouts are applied, at the
+  // first showing as after every resize of the window.
+  if (watched == Messwert_Tabelle && e->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm1::FormResize() {
@@ -330,15 +334,19 @@ void TForm1::FormResize() {
 
 void TForm1::SB_Click(QToolButton* sender) { Graf->ToolClick(sender->property("tag").toInt()); }
 
+// At either end of the list the buttons do nothing: setting the same time
+// base again would restart a running recording empty.
 void TForm1::SB_TBUpDownDownClick() {
-  if (Graf->Zeitbasis > 0) --Graf->Zeitbasis;
+  if (Graf->Zeitbasis <= 0) return;
+  --Graf->Zeitbasis;
   if (Graf->Zeitbasis < Zeitbasen.size()) P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
   SetTimebase();
 }
 
 void TForm1::SB_TBUpDownUpClick() {
-  if (Graf->Zeitbasis < Zeitbasen.size() - 1) ++Graf->Zeitbasis;
-  if (Graf->Zeitbasis < Zeitbasen.size()) P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
+  if (Graf->Zeitbasis >= Zeitbasen.size() - 1) return;
+  ++Graf->Zeitbasis;
+  P_TBDisplay->setText(Zeitbasen[Graf->Zeitbasis]);
   SetTimebase();
 }
 
@@ -432,8 +440,17 @@ void TForm1::LoadSetup() {
     d->SetModellTyp(d->GetModellTyp(d->Name));
     Graf->Device = std::move(d);
   }
+  ComMeldungenAbholen();
   Graf->Device->SimStart();
+  MeldePorts();
   ShowDevice();
+}
+
+void TForm1::MeldePorts() {
+  // A meter on a port that exists but cannot be used says why, once per opening.
+  if (const QStringList ports = ComMeldungenAbholen(); !ports.isEmpty())
+    DialogHost().MessageBox(this, ports.join(QStringLiteral("\n\n")), QStringLiteral("Tarvilog"),
+                            MB_OK | MB_ICONWARNING | MB_TASKMODAL);
 }
 
 void TForm1::SaveSetup() {
@@ -486,8 +503,10 @@ void TForm1::SetupKnopfClick() {
   }
   d.Dialog = nullptr;
   einstellungen.reset();
+  ComMeldungenAbholen();
   d.ResetHardware();
   d.SimStart();
+  MeldePorts();
   ShowDevice();
 }
 

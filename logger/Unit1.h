@@ -61,6 +61,7 @@ class TForm1 : public QMainWindow {
   void ShowMesswert(const QString& text);
   void LoadSetup();
   void SaveSetup();
+  void MeldePorts();
   void ShowDevice();
   void SetSprache();
 
@@ -72,7 +73,7 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void FormResize();

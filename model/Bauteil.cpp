@@ -17,7 +17,9 @@ int32_t ReadKoordinate(TReader& r) {
 }
 
 bool TBauteil::BoundsHit(QPoint device, const TCanvas& canvas) {
-  return canvas.LPtoDP(GetBounds()).Normalized().Contains(device);
+  // The point is taken to logical units as the pin-end test takes it, so
+  // both agree on every pixel.
+  return GetBounds().Normalized().Contains(canvas.DPtoLP(device));
 }
 
 QString WertToStr(long double value) {

@@ -59,7 +59,7 @@ class TBauteil : public TPersistent {
   virtual void Eigenschaften() {}
 
  protected:
-  // Bounds converted to device pixels contain the point.
+  // The bounds contain the device point converted to logical units.
   bool BoundsHit(QPoint device, const TCanvas& canvas);
 };
 

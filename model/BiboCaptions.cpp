@@ -21,6 +21,7 @@ const CaptionRow kCaptions[] = {
     {"TBTCounter", "Zähler-\rAnzeige", "Counter\rdisplay"},
     {"TBTLedBar", "LED-Bar", "LED bar"},
     {"TBTTaktgeber", "Taktgenerator", "Pulse generator"},
+    {"TBTHiTakt", "Schneller\rTaktgenerator", "Fast pulse\rgenerator"},
     {"TBTInverter", "Inverter", "Inverter"},
     {"TBTAnd", "UND-Gatter", "AND gate"},
     {"TBTNand", "NAND-Gatter", "NAND gate"},

@@ -45,6 +45,11 @@ void TPlatine::ResizeControl() {
 }
 
 QWidget* TPlatine::View() const { return parentWidget(); }
+
+bool TPlatine::InView(QPoint control) const {
+  QWidget* view = View();
+  return !view || view->rect().contains(mapTo(view, control));
+}
 int TPlatine::ViewWidth() const { return View() ? View()->width() : width(); }
 int TPlatine::ViewHeight() const { return View() ? View()->height() : height(); }
 
@@ -82,7 +87,12 @@ void TPlatine::paintEvent(QPaintEvent* e) {
 
 void TPlatine::PaintTo(TCanvas& c) {
   TRect clip = c.ClipRect();
-  for (TBauteil* b : Bauteile) {
+  // During a run a paint of the control looks only at the items listed for
+  // its visible part; nothing outside that part reaches the screen.
+  const std::vector<TBauteil*>* teile = &Bauteile;
+  if (!Druckt && c.Painter() && c.Painter()->device() == this)
+    if (const TSichtbar* sichtbar = SichtbareTeile(SichtbarerBereich())) teile = &sichtbar->Teile;
+  for (TBauteil* b : *teile) {
     b->Druckmodus = Druckt;
     if (b->GetBounds().Normalized().Inflated(1, 1).Intersects(clip)) b->Paint(c);
     b->Druckmodus = false;
@@ -334,9 +344,14 @@ void TPlatine::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint con
   if (button == Qt::LeftButton) {
     if (Modus == pmZoom) {
       ZoomToBand();
-    } else if (Modus == pmAuswahl || Modus == pmEinfuegen) {
+    } else if (Modus == pmAuswahl) {
       FinishBand();
       if (Ziehen) EndDrag(Qt::LeftButton);
+    } else if (Modus == pmEinfuegen) {
+      FinishBand();
+      // The release of a press made elsewhere (a click in the palette) does
+      // not place the block: it follows the mouse onto the sheet.
+      if (Ziehen && InView(control)) EndDrag(Qt::LeftButton);
     }
   }
   if (OnAktTools) OnAktTools(this);
@@ -421,20 +436,26 @@ void TPlatine::HideTools() {
 }
 
 void TPlatine::Markiere(TBauteil* item, bool m) {
-  if (item->GetMarkiert() == m) return;
-  item->SetMarkiert(m);
-  // A stub's mark follows its component's, so a move never tears it off its pin.
-  if (!m && item->IstIOBauteil) {
-    auto* io = static_cast<TIOBauteil*>(item);
-    for (auto* list : {&io->Eingaenge, &io->Ausgaenge})
-      for (auto& pin : *list)
-        if (pin->Segment) pin->Segment->SetMarkiert(false);
+  // A stub is marked with its component, never alone, so that a move or a
+  // delete never tears it off its pin.
+  if (auto* s = dynamic_cast<TSegment*>(item); s && s->Besitzer) item = s->Besitzer;
+  if (item->GetMarkiert() != m) {
+    item->SetMarkiert(m);
+    RedrawBauteil(item);
   }
-  RedrawBauteil(item);
+  if (!item->IstIOBauteil) return;
+  auto* io = static_cast<TIOBauteil*>(item);
+  for (auto* list : {&io->Eingaenge, &io->Ausgaenge})
+    for (auto& pin : *list)
+      if (pin->Segment && pin->Segment->Markiert != m) pin->Segment->SetMarkiert(m);
 }
 
 void TPlatine::MarkiereAlle(bool m) {
-  for (TBauteil* b : std::vector<TBauteil*>(Bauteile)) Markiere(b, m);
+  for (TBauteil* b : std::vector<TBauteil*>(Bauteile)) {
+    // Stubs go with their components.
+    if (auto* s = dynamic_cast<TSegment*>(b); s && s->Besitzer) continue;
+    Markiere(b, m);
+  }
 }
 
 void TPlatine::RedrawBauteil(TBauteil* item) {

@@ -110,6 +110,24 @@ class TPlatine : public QWidget {
   std::vector<TMakroLauf*> MakroListe;
   std::vector<TSegment*> SegmentListe;
   bool ListenAktuell = false;  // the run lists belong to the run being prepared or going on
+  // The pass of this sheet as steps over the run lists, once the inputs are
+  // bound. From the preparation of a run to the next one the outputs of the
+  // sheet's components lie side by side in LaufAusgaenge, in the order of the pass.
+  std::vector<TPassSchritt> Passprogramm;
+  std::vector<const TSignal*> PassEingaenge;
+  std::vector<TSignal> LaufAusgaenge;
+  bool ProgrammAktuell = false;
+  // Nothing moves during a run: the items in the visible part of the view are
+  // listed once for that part, so the state display and the paints need not
+  // look at every item of a large sheet.
+  struct TSichtbar {
+    bool Gueltig = false;
+    TRect Bereich;  // logical
+    std::vector<TBauteil*> Teile;  // drawing order
+    std::vector<TSegment*> Segmente;
+    std::vector<TIOBauteil*> Berechne;
+  };
+  TSichtbar Sichtbar;
   // Per net, the items of this sheet with a pin on it, sorted by net; only while drivers are resolved.
   std::vector<std::pair<int, TIOBauteil*>> NetzIndex;
   int Passtiefe = 0;  // root: passes on the stack (a device wait steps the circuit from inside a pass)
@@ -147,6 +165,8 @@ class TPlatine : public QWidget {
   TRect LogicalToDevice(const TRect& r) const { return mapping_.LPtoDP(r); }
   QPoint SnapToGrid(QPoint p) const;
   QWidget* View() const;
+  // The control point lies over the view, where the sheet can be seen.
+  bool InView(QPoint control) const;
   int ViewWidth() const;
   int ViewHeight() const;
   void SetCursorNumber(int number);
@@ -228,12 +248,18 @@ class TPlatine : public QWidget {
   void NumberNets();
   void JoinMacroNets(int first);
   void ResolveDrivers();
+  void VerlegeAusgaenge();
+  void BaueProgramm();
   void BindInputs();
   void CheckOutputs();
   const TSignal* FindDriver(int net);
   void Step();
   void Tick();
   void RedrawState();
+  // The logical area of the control's visible part; empty when none is visible.
+  TRect SichtbarerBereich() const;
+  // The items listed for the visible part `bereich` during a run, or nullptr outside a run.
+  const TSichtbar* SichtbareTeile(const TRect& bereich);
   void StopRun();
   void SetZustandsanzeige(bool m);
 

@@ -124,16 +124,121 @@ void TPlatine::PrepareRun() {
   BuildRunLists();
   // Sized anew: the number of nets changes from run to run.
   TreiberCache.assign(size_t(NaechstesNetz) + 1, nullptr);
+  // Before the drivers are searched, so every input is bound to the output's place in the run storage.
+  FuerAktuelle(*this, [](TPlatine& p) {
+    if (p.ListenAktuell) p.VerlegeAusgaenge();
+  });
   FuerAktuelle(*this, [](TPlatine& p) {
     if (p.ListenAktuell) NetzIndexAufbauen(p);
   });
   ResolveDrivers();
   FuerAktuelle(*this, [](TPlatine& p) { std::vector<std::pair<int, TIOBauteil*>>().swap(p.NetzIndex); });
+  FuerAktuelle(*this, [](TPlatine& p) {
+    if (p.ListenAktuell) p.BaueProgramm();
+  });
+}
+
+void TPlatine::VerlegeAusgaenge() {
+  size_t n = 0;
+  for (TIOBauteil* b : BerechneListe) n += b->Ausgangswerte.size();
+  std::vector<TSignal> neu(n);
+  size_t k = 0;
+  for (TIOBauteil* b : BerechneListe) {
+    b->Ausgangswerte.Verlegen(neu.data() + k);
+    k += b->Ausgangswerte.size();
+  }
+  LaufAusgaenge.swap(neu);
+}
+
+namespace {
+// An unconnected logic input reads high.
+const TSignal kOffenHoch = 5.0L;
+
+bool RegelWert(TPassArt art, uint32_t hoch, uint32_t n) {
+  switch (art) {
+    case TPassArt::Und: return hoch == n;
+    case TPassArt::Oder: return hoch > 0;
+    case TPassArt::Exor: return (hoch & 1u) != 0;
+    case TPassArt::Aufruf: break;
+  }
+  return false;
+}
+
+// One pass over the steps; the flag is read again after every call, since a
+// device that waits may stop the run from inside its pass. A logic step whose
+// input is the output that the step before it has just written takes that
+// level as it is, so a chain of gates does not wait for its own store.
+void Durchlaufe(const TPassSchritt* s, size_t n, TSignal* aus, const bool& aktuell) {
+  const TSignal* zuletzt = nullptr;
+  bool zuletztHoch = false;
+  for (size_t i = 0; i < n; ++i) {
+    const TPassSchritt& t = s[i];
+    if (t.Art == TPassArt::Aufruf) {
+      t.Bauteil->Berechne();
+      if (!aktuell) return;
+      zuletzt = nullptr;
+      aus += t.AusAnz;
+      continue;
+    }
+    bool hoch;
+    if (t.N == 1) {
+      const bool ein = t.Ein1 == zuletzt ? zuletztHoch : PegelHoch(*t.Ein1);
+      hoch = ein != t.Negiert;
+    } else {
+      uint32_t h = 0;
+      for (uint32_t k = 0; k < t.N; ++k) h += (t.Ein[k] == zuletzt ? zuletztHoch : PegelHoch(*t.Ein[k])) ? 1u : 0u;
+      hoch = RegelWert(t.Art, h, t.N) != t.Negiert;
+    }
+    SetzePegel(*aus, hoch);
+    zuletzt = aus;
+    zuletztHoch = hoch;
+    aus += t.AusAnz;
+  }
+}
+}  // namespace
+
+void TPlatine::BaueProgramm() {
+  Passprogramm.clear();
+  PassEingaenge.clear();
+  size_t eingaenge = 0;
+  for (TIOBauteil* b : BerechneListe) eingaenge += b->Quellen.size();
+  // Reserved once: the steps point into it.
+  PassEingaenge.reserve(eingaenge);
+  Passprogramm.reserve(BerechneListe.size());
+  size_t aus = 0;
+  for (TIOBauteil* b : BerechneListe) {
+    TPassSchritt s;
+    s.AusAnz = uint16_t(b->Ausgangswerte.size());
+    bool negiert = false;
+    const TPassArt art = b->PassRegel(negiert);
+    const size_t n = b->Quellen.size();
+    // The rule writes where the run storage keeps the component's first output.
+    const bool amPlatz = !b->Ausgangswerte.empty() && b->Ausgangswerte.data() == LaufAusgaenge.data() + aus;
+    aus += b->Ausgangswerte.size();
+    if (art != TPassArt::Aufruf && amPlatz && n >= 1 && n == size_t(b->EingangsAnz)) {
+      s.Art = art;
+      s.Negiert = negiert;
+      s.N = uint32_t(n);
+      if (n == 1) {
+        s.Ein1 = b->Quellen[0] ? b->Quellen[0] : &kOffenHoch;
+      } else {
+        const size_t von = PassEingaenge.size();
+        for (const TSignal* q : b->Quellen) PassEingaenge.push_back(q ? q : &kOffenHoch);
+        s.Ein = PassEingaenge.data() + von;
+      }
+    } else {
+      s.Bauteil = b;
+    }
+    Passprogramm.push_back(s);
+  }
+  ProgrammAktuell = true;
 }
 
 void TPlatine::BuildRunLists() {
   TPlatine* root = Wurzel;
   ListenAktuell = false;
+  ProgrammAktuell = false;
+  Sichtbar.Gueltig = false;
   NumberNets();
   BerechneListe.clear();
   TimerListe.clear();
@@ -309,7 +414,10 @@ void TPlatine::Step() {
     // By index and checking the flag after every item: a device that waits
     // steps the circuit again from inside its pass, and a stop may come
     // through then.
-    for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
+    if (ProgrammAktuell)
+      Durchlaufe(Passprogramm.data(), Passprogramm.size(), LaufAusgaenge.data(), ListenAktuell);
+    else
+      for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
     for (size_t i = 0; i < MakroListe.size() && ListenAktuell; ++i)
       if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->Step();
   }
@@ -326,6 +434,36 @@ void TPlatine::Tick() {
   if (ListenAktuell && isVisible() && Wurzel->Zustandsanzeige) RedrawState();
 }
 
+TRect TPlatine::SichtbarerBereich() const {
+  const QRect v = visibleRegion().boundingRect();
+  if (v.isEmpty()) return {};
+  const QPoint a = ClientToLogical(v.topLeft()), b = ClientToLogical(v.bottomRight() + QPoint(1, 1));
+  return TRect(a.x(), a.y(), b.x(), b.y()).Normalized();
+}
+
+const TPlatine::TSichtbar* TPlatine::SichtbareTeile(const TRect& bereich) {
+  if (!ListenAktuell || !Wurzel->Laeuft) {
+    Sichtbar.Gueltig = false;
+    return nullptr;
+  }
+  if (Sichtbar.Gueltig && Sichtbar.Bereich == bereich) return &Sichtbar;
+  Sichtbar.Gueltig = true;
+  Sichtbar.Bereich = bereich;
+  Sichtbar.Teile.clear();
+  Sichtbar.Segmente.clear();
+  Sichtbar.Berechne.clear();
+  for (TBauteil* b : Bauteile) {
+    // A free text measures its box when it is painted, so it is always listed.
+    const bool text = !b->IstIOBauteil && !dynamic_cast<TSegment*>(b);
+    if (!text && !b->GetBounds().Normalized().Inflated(1, 1).Intersects(bereich)) continue;
+    Sichtbar.Teile.push_back(b);
+    if (auto* s = dynamic_cast<TSegment*>(b)) Sichtbar.Segmente.push_back(s);
+  }
+  for (TIOBauteil* b : BerechneListe)
+    if (b->GetBounds().Normalized().Inflated(1, 1).Intersects(bereich)) Sichtbar.Berechne.push_back(b);
+  return &Sichtbar;
+}
+
 void TPlatine::RedrawState() {
   // Past this many changed items one repaint of the view is cheaper than many
   // small regions.
@@ -334,7 +472,12 @@ void TPlatine::RedrawState() {
   auto neu = [&](TBauteil* b) {
     if (++geaendert <= kEinzeln) RedrawBauteil(b);
   };
-  for (TSegment* s : SegmentListe) {
+  // Only what can be seen is compared; an item that comes into view is
+  // compared then and redrawn if its level changed meanwhile.
+  const TSichtbar* sichtbar = SichtbareTeile(SichtbarerBereich());
+  const std::vector<TSegment*>& segmente = sichtbar ? sichtbar->Segmente : SegmentListe;
+  const std::vector<TIOBauteil*>& bauteile = sichtbar ? sichtbar->Berechne : BerechneListe;
+  for (TSegment* s : segmente) {
     const bool hoch = !s->Treiber || *s->Treiber >= 2.5L;
     if (hoch == s->Pegel) continue;
     s->Pegel = hoch;
@@ -344,7 +487,7 @@ void TPlatine::RedrawState() {
       neu(s);
   }
   // A component paints its pins in level colours itself while its state display is on.
-  for (TIOBauteil* b : BerechneListe)
+  for (TIOBauteil* b : bauteile)
     if (b->NeuZeichnen) {
       b->NeuZeichnen = false;
       neu(b);
@@ -358,6 +501,8 @@ void TPlatine::StopRun() {
   if (!ListenAktuell) return;
   ListenAktuell = false;
   for (size_t i = 0; i < BerechneListe.size(); ++i) BerechneListe[i]->SimStop();
+  ProgrammAktuell = false;
+  Sichtbar.Gueltig = false;
   for (size_t i = 0; i < MakroListe.size(); ++i)
     if (TPlatine* innen = MakroListe[i]->InnenPlatine()) innen->StopRun();
 }

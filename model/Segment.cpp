@@ -22,7 +22,10 @@ void TSegment::Paint(TCanvas& c) {
   if (PunktEnde) c.Ellipse(X2 - r, Y2 - r, X2 + r + 1, Y2 + r + 1);
 }
 
-bool TSegment::HitTest(QPoint device, const TCanvas& canvas) { return BoundsHit(device, canvas); }
+bool TSegment::HitTest(QPoint device, const TCanvas& canvas) {
+  // A stub is part of its component and takes no part in selection.
+  return !IstPinStub() && BoundsHit(device, canvas);
+}
 
 std::optional<QPoint> TSegment::HitAnschluss(QPoint p) {
   if (!IstPinStub()) return std::nullopt;

@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "Codecs.h"
+#include "Dateidienst.h"
 
 TIniFile::TIniFile(QString path) : path_(std::move(path)) {}
 
 std::vector<TIniFile::Section> TIniFile::Load() const {
+  if (puffer_) return *puffer_;
   std::vector<Section> out;
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return out;
@@ -37,16 +38,42 @@ std::vector<TIniFile::Section> TIniFile::Load() const {
   return out;
 }
 
-void TIniFile::Save(const std::vector<Section>& sections) {
+bool TIniFile::Save(const std::vector<Section>& sections) {
+  if (puffer_) {
+    *puffer_ = sections;
+    return true;
+  }
+  return Schreibe(sections);
+}
+
+QByteArray TIniFile::Text(const std::vector<Section>& sections) {
   QString text;
   for (const auto& s : sections)
     for (const auto& l : s.lines) text += l.text + "\r\n";
+  return ToCp1252(text);
+}
+
+QByteArray TIniFile::Inhalt() const { return Text(Load()); }
+
+bool TIniFile::Schreibe(const std::vector<Section>& sections) {
   QDir().mkpath(QFileInfo(path_).absolutePath());
-  QSaveFile f(path_);
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(ToCp1252(text));
-    f.commit();
-  }
+  QString grund;
+  if (SchreibeDatei(path_, Text(sections), &grund)) return true;
+  if (fehler_.isEmpty()) fehler_ = grund;
+  return false;
+}
+
+void TIniFile::BeginUpdate(bool leer) {
+  fehler_.clear();
+  std::vector<Section> inhalt = leer ? std::vector<Section>() : Load();
+  puffer_ = std::move(inhalt);
+}
+
+bool TIniFile::UpdateFile() {
+  if (!puffer_) return fehler_.isEmpty();
+  std::vector<Section> inhalt = std::move(*puffer_);
+  puffer_.reset();
+  return Schreibe(inhalt);
 }
 
 TIniFile::Section* TIniFile::Find(std::vector<Section>& s, const QString& name) {
@@ -91,7 +118,7 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) co
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
   auto all = Load();
   Section* s = Find(all, section);
   if (!s) {
@@ -105,22 +132,21 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
   for (auto& l : s->lines)
     if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
       l = {l.key + '=' + value, l.key, value};
-      Save(all);
-      return;
+      return Save(all);
     }
   // A new key follows the last non-blank line of its section.
   size_t at = s->lines.size();
   while (at > 1 && s->lines[at - 1].text.trimmed().isEmpty()) --at;
   s->lines.insert(s->lines.begin() + qsizetype(at), Line{text, key, value});
-  Save(all);
+  return Save(all);
 }
 
-void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
-  WriteString(section, key, QString::number(value));
+bool TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
+  return WriteString(section, key, QString::number(value));
 }
 
-void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
-  WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+bool TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
+  return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool TIniFile::SectionExists(const QString& section) const {
@@ -150,19 +176,19 @@ QStringList TIniFile::ReadSections() const {
   return names;
 }
 
-void TIniFile::EraseSection(const QString& section) {
+bool TIniFile::EraseSection(const QString& section) {
   auto all = Load();
   auto n = std::erase_if(
       all, [&](const Section& s) { return !s.preamble && s.name.compare(section, Qt::CaseInsensitive) == 0; });
-  if (n) Save(all);
+  return n == 0 || Save(all);
 }
 
-void TIniFile::DeleteKey(const QString& section, const QString& key) {
+bool TIniFile::DeleteKey(const QString& section, const QString& key) {
   auto all = Load();
   size_t n = 0;
   for (auto& s : all)
     if (!s.preamble && s.name.compare(section, Qt::CaseInsensitive) == 0)
       n += std::erase_if(s.lines,
                          [&](const Line& l) { return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0; });
-  if (n) Save(all);
+  return n == 0 || Save(all);
 }

@@ -28,4 +28,8 @@ int64_t ZaehlerFrequenz = 1'000'000'000;
 int64_t QueryPerformanceCounter() { return Quelle().Zaehlerstand(); }
 int64_t QueryPerformanceFrequency() { return Quelle().Frequenz(); }
 void SetZeitquelle(TZeitquelle* quelle) { g_quelle = quelle; }
-int64_t GetTickCount() { return SteadyClock().Zaehlerstand() / 1'000'000; }
+int64_t GetTickCount() {
+  const TZeitquelle& q = Quelle();
+  const int64_t stand = q.Zaehlerstand(), f = q.Frequenz();
+  return stand / f * 1000 + stand % f * 1000 / f;
+}

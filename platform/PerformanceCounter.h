@@ -15,7 +15,8 @@ int64_t QueryPerformanceCounter();
 int64_t QueryPerformanceFrequency();
 // Replaces the source; nullptr brings back the steady clock.
 void SetZeitquelle(TZeitquelle* quelle);
-// Milliseconds of real time since some fixed start, for a system without a counter.
+// Milliseconds since some fixed start, for a system without a counter; read
+// from the same source, so a test's source moves it too.
 int64_t GetTickCount();
 
 // The counter frequency as the main window read it once at start; it already

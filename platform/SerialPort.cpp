@@ -22,6 +22,8 @@ TKeineComGeraete& KeineComGeraete() {
 TComGeraete* g_com = nullptr;
 }  // namespace
 
+QString TComGeraete::Pfad(int com) const { return ComPfad(com); }
+
 TComGeraete& ComGeraete() { return g_com ? *g_com : KeineComGeraete(); }
 TComGeraete* SetComGeraete(TComGeraete* geraete) {
   TComGeraete* vorher = g_com;

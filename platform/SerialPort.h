@@ -138,11 +138,15 @@ class TComGeraet {
 // The ports of the machine by COM number.
 class TComGeraete {
  public:
-  // The open failed because the file is not a character device.
+  // The open failed because the file is not a character device (a plain
+  // file, a folder, ...). A character device that is not a terminal fails
+  // with ENOTTY.
   static constexpr int kKeinZeichengeraet = -1;
   virtual ~TComGeraete() = default;
   // Opens COM n exclusively; nullptr with the error code when that fails.
   virtual std::shared_ptr<TComGeraet> Oeffnen(int com, int& fehler) = 0;
+  // The device file of COM n, for messages.
+  virtual QString Pfad(int com) const;
 };
 
 // The backend in use. Until the program installs the system's one, no port opens.

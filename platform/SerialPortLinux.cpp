@@ -372,7 +372,8 @@ class TLinuxComGeraete : public TComGeraete {
     // Not blocking: a line without carrier would otherwise hold the open.
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-      fehler = errno;
+      // A folder is as little a device as a plain file.
+      fehler = errno == EISDIR ? kKeinZeichengeraet : errno;
       return nullptr;
     }
     struct stat st {};
@@ -396,12 +397,18 @@ class TLinuxComGeraete : public TComGeraete {
       ::close(fd);
       return nullptr;
     }
-    // Binary from the start, as the original platform's ports always are.
+    // Binary from the start, as the original platform's ports always are. A
+    // device without line settings (/dev/null) is no serial port.
     termios2 t{};
-    if (ioctl(fd, TCGETS2, &t) == 0) {
-      Roh(t);
-      ioctl(fd, TCSETS2, &t);
+    if (ioctl(fd, TCGETS2, &t) != 0) {
+      fehler = errno == EINVAL ? ENOTTY : errno;
+      ::close(wecker);
+      flock(fd, LOCK_UN);
+      ::close(fd);
+      return nullptr;
     }
+    Roh(t);
+    ioctl(fd, TCSETS2, &t);
     fehler = 0;
     return std::make_shared<TLinuxComGeraet>(fd, wecker);
   }

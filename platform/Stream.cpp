@@ -1,10 +1,10 @@
 #include "Stream.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
+#include "Dateidienst.h"
 #include "Sprache.h"
 
 void TStream::ReadBuffer(void* buffer, int64_t n) {
@@ -62,15 +62,8 @@ void TMemoryStream::LoadFromFile(const QString& path) {
 }
 
 void TMemoryStream::SaveToFile(const QString& path) const {
-  QSaveFile f(path);
-  bool ok = f.open(QIODevice::WriteOnly);
-  if (ok) ok = f.write(reinterpret_cast<const char*>(data_.data()), qint64(data_.size())) == qint64(data_.size());
-  if (ok) ok = f.commit();
-  if (!ok) {
-    QString why = f.errorString();
-    f.cancelWriting();
-    throw EFileError((Sprache == 1 ? QStringLiteral("Cannot create file \"%1\". %2")
-                                   : QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2"))
-                         .arg(path, why));
-  }
+  QString why;
+  if (!SchreibeDatei(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data_.data()), qsizetype(data_.size())),
+                     &why))
+    throw EFileError(Schreibfehlertext(path, why));
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PinEdit.h"
+#include "SerialPortTable.h"
 #include "Sprache.h"
 #include "VModulAD.h"
 
@@ -23,10 +24,7 @@ TVModulAD_Dlg::TVModulAD_Dlg() : TTreiberDlg(kFeldHoehe, "Button1", "Button2") {
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(8, 22, 145, 24);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  for (int i = 1; i <= 20; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
-  ComListe->setMaxVisibleItems(21);
-  ComListe->setCurrentIndex(0);
+  ComListeFuellen(*ComListe);
 
   GroupBox1 = new QGroupBox(Tr(QStringLiteral("AD-Bereich (Jumper!)"), QStringLiteral("A/D-Range (Jumper!)")), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -1,11 +1,11 @@
 #include "AnalogKarten.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AxControl.h"
 #include "DialogHost.h"
 #include "KartenDlg.h"
 #include "PinEdit.h"
@@ -229,7 +229,7 @@ std::unique_ptr<QDialog> TDAC4::CreateKonfigDialog() {
                                                      "Port address:   $300 (fixed)")
                                     : QStringLiteral("4 Analogausgänge\nAusgangsspannung: -10V..+10V\nAuflösung: 12 Bit\n"
                                                      "Basisadresse:   $300 (fest)");
-  DialogHost().MessageBox(QApplication::activeWindow(), text, QStringLiteral("Kolter DAC-4"), MB_OK);
+  DialogHost().MessageBox(AxOwner(), text, QStringLiteral("Kolter DAC-4"), MB_OK);
   setKonfigData();
   return nullptr;
 }

@@ -29,7 +29,8 @@ void Opto3Ein(TKartenPort& p) {
   for (int i = 0; i < 2; ++i) p.SetzeBits(8 * i, 8, PortIn(uint16_t(p.Basis() + i)), true);
 }
 
-// PCI cards: outputs as one word at the base, inputs as two bytes at base+4.
+// PCI cards: outputs as one word at the base, inputs as two bytes at base+4;
+// every port keeps the card's base address, as its record and resource line show.
 void PCIAus8(TKartenPort& p) { PortOutW(p.Basis(), uint16_t(p.Bits(0, 8))); }
 void PCIAus16(TKartenPort& p) { PortOutW(p.Basis(), uint16_t(p.Bits(0, 16))); }
 void PCIEin(TKartenPort& p, bool invertiert) {
@@ -69,9 +70,9 @@ const TKartenPortTyp kTTL16Out{.Eingang = false, .NameDe = "16 TTL-Ausgänge", .
 const TKartenPortTyp kOpto16Out{.Eingang = false, .NameDe = "16 Opto-Ausgänge", .NameEn = "16 Digital outputs",
                                 .Reihe = {"OA", "Optokanal ", "Output ", 0, 16}, .Durchgang = PCIAus16};
 const TKartenPortTyp kOpto16In{.Eingang = true, .NameDe = "16 Opto-Eingänge", .NameEn = "16 Digital inputs",
-                               .Reihe = {"OI", "Optokanal ", "Input ", 0, 16}, .Versatz = 4, .Durchgang = PCIOptoEin};
+                               .Reihe = {"OI", "Optokanal ", "Input ", 0, 16}, .Durchgang = PCIOptoEin};
 const TKartenPortTyp kTTL16In{.Eingang = true, .NameDe = "16 TTL-Eingänge", .NameEn = "16 TTL inputs",
-                              .Reihe = {"DI", "DATA-IN ", nullptr, 0, 16}, .Versatz = 4, .Durchgang = PCITTLEin};
+                              .Reihe = {"DI", "DATA-IN ", nullptr, 0, 16}, .Durchgang = PCITTLEin};
 
 const TKartenPortTyp* const kModell0[] = {&kRel8};
 const TKartenPortTyp* const kModell1[] = {&kRel16};

@@ -122,8 +122,12 @@ T8255Interface::T8255Interface() : TPortKarte(k8255) {
   Richtungen(Steuerwort);
 }
 
-void T8255Interface::Richtungen(uint8_t wort) {
+void T8255Interface::PortRichtungen(uint8_t wort) {
   for (int k = 0; k < 4; ++k) Port(k).SetTyp(wort & kRichtungen[k].Bit ? *kRichtungen[k].Ein : *kRichtungen[k].Aus);
+}
+
+void T8255Interface::Richtungen(uint8_t wort) {
+  PortRichtungen(wort);
   PinsSammeln();
 }
 
@@ -181,15 +185,18 @@ int T8255Interface::ShowKonfigDialog() {
   if (d)
     d->BeiAenderung = [this, d] {
       // Not collected: a cancel restores the pins from the list of before.
-      const uint8_t w = WortAus(*d);
-      for (int k = 0; k < 4; ++k) Port(k).SetTyp(w & kRichtungen[k].Bit ? *kRichtungen[k].Ein : *kRichtungen[k].Aus);
+      PortRichtungen(WortAus(*d));
       d->PinEdit1->SetPortliste(Ports);
     };
   const int r = TPortKarte::ShowKonfigDialog();
   if (d) d->BeiAenderung = nullptr;
-  for (int k = 0; k < 4; ++k)
-    Port(k).SetTyp(Steuerwort & kRichtungen[k].Bit ? *kRichtungen[k].Ein : *kRichtungen[k].Aus);
+  if (r == mrOk) PortRichtungen(Steuerwort);  // a cancel has set them back with the pins
   return r;
+}
+
+void T8255Interface::PinsWiederherstellen() {
+  PortRichtungen(Steuerwort);
+  TPortKarte::PinsWiederherstellen();
 }
 
 void T8255Interface::setKonfigData() {
@@ -256,9 +263,16 @@ int TAD12LC::ShowKonfigDialog() {
     };
   const int r = TPortKarte::ShowKonfigDialog();
   if (d) d->BeiAenderung = nullptr;
-  if (r != mrOk) Analog().SetBereich(0, gespeichertUnipolar_);
-  DigitalRichtung(Steuerwort & 0x10);
+  if (r != mrOk)
+    Analog().SetBereich(0, gespeichertUnipolar_);
+  else
+    DigitalRichtung(Steuerwort & 0x10);  // a cancel has set it back with the pins
   return r;
+}
+
+void TAD12LC::PinsWiederherstellen() {
+  DigitalRichtung(Steuerwort & 0x10);
+  TPortKarte::PinsWiederherstellen();
 }
 
 void TAD12LC::setKonfigData() {

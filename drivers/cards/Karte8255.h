@@ -15,10 +15,16 @@ class T8255Interface : public TPortKarte {
   void getKonfigData() override;
   int ShowKonfigDialog() override;
   void setKonfigData() override;
+  // The directions of the control word first: the flat list was collected with them.
+  void PinsWiederherstellen() override;
 
   uint8_t Steuerwort = 0x8A;
-  // Every port's direction from a control word.
+  // Every port's direction from a control word, and the flat list anew.
   void Richtungen(uint8_t wort);
+
+ private:
+  // The ports alone, the flat list left as it was.
+  void PortRichtungen(uint8_t wort);
 };
 
 // The Kolter AD12LC: 16 analogue inputs of 12 bits, scanned one step per
@@ -35,6 +41,8 @@ class TAD12LC : public TPortKarte {
   void getKonfigData() override;
   int ShowKonfigDialog() override;
   void setKonfigData() override;
+  // The digital port's direction of the control word first: the flat list was collected with it.
+  void PinsWiederherstellen() override;
 
   uint8_t Steuerwort = 0x98;
   TKartenPort& Analog() { return Port(0); }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "SerialPortTable.h"
 #include "Sprache.h"
 
 TDMMDlg::TDMMDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -23,9 +24,7 @@ TDMMDlg::TDMMDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
   ComListe = new QComboBox(this);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(12, 80, 194, 24);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  for (int i = 1; i <= 9; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
-  ComListe->setCurrentIndex(0);
+  ComListeFuellen(*ComListe);
   Button1 = new QPushButton(QStringLiteral("&OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);

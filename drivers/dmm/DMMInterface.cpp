@@ -84,6 +84,8 @@ std::unique_ptr<TSerialMultimeter> TDMMInterface::CreateMultimeter(uint8_t code)
 void TDMMInterface::SetModellTyp(uint8_t code) {
   Typ = code;
   if (messgeraet_) {
+    // A tick of its timers may be inside the protocol object's own part.
+    messgeraet_->TimerAus();
     messgeraet_->SetPort(0);
     Port().Messgeraet = nullptr;
     messgeraet_.reset();

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "Uebergabe.h"
+
 namespace {
 TTimerUhr* uhr = nullptr;
 }
@@ -24,6 +26,9 @@ struct TMMTimer::TLauf {
 TMMTimer::~TMMTimer() {
   enabled_ = false;
   Halten();
+  // Left only when the tick itself destroys its timer; that thread touches
+  // nothing of the timer once its tick has returned.
+  for (std::thread& t : auslaufend_) t.detach();
 }
 
 void TMMTimer::SetEnabled(bool an) {
@@ -84,11 +89,23 @@ void TMMTimer::Starten() {
 }
 
 void TMMTimer::Halten() {
-  std::thread t;
+  std::vector<std::thread> warten;
   std::shared_ptr<TLauf> lauf;
   {
     std::lock_guard g(lock_);
-    t = std::move(thread_);
+    if (thread_.joinable()) auslaufend_.push_back(std::move(thread_));
+    // A tick that stops its own timer cannot wait for its own thread: that
+    // one stays for the next stop from elsewhere, decided under the lock so
+    // that such a stop cannot miss it.
+    const std::thread::id ich = std::this_thread::get_id();
+    for (auto it = auslaufend_.begin(); it != auslaufend_.end();) {
+      if (it->get_id() == ich) {
+        ++it;
+        continue;
+      }
+      warten.push_back(std::move(*it));
+      it = auslaufend_.erase(it);
+    }
     lauf = std::move(lauf_);
   }
   if (TTimerUhr* u = TimerUhr()) u->Abmelden(this);
@@ -99,12 +116,7 @@ void TMMTimer::Halten() {
     }
     lauf->cv.notify_all();
   }
-  if (!t.joinable()) return;
-  // A tick that stops its own timer cannot wait for its own thread.
-  if (t.get_id() == std::this_thread::get_id())
-    t.detach();
-  else
-    t.join();
+  for (std::thread& t : warten) t.join();
 }
 
 TFensterTimer::TFensterTimer() : timer_(std::make_unique<QTimer>()) {
@@ -141,12 +153,9 @@ void TFensterTimer::Anwenden() {
     return;
   }
   if (QThread::currentThread() != timer_->thread()) {
-    QMetaObject::invokeMethod(
-        timer_.get(),
-        [this, lebt = lebt_] {
-          if (*lebt) Anwenden();
-        },
-        Qt::QueuedConnection);
+    ImThreadVon(timer_.get(), [this, lebt = lebt_] {
+      if (*lebt) Anwenden();
+    });
     return;
   }
   if (enabled_)

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 class QTimer;
 
@@ -30,6 +31,8 @@ class EMMTimer : public std::runtime_error {
 
 // A periodic multimedia timer: OnTimer runs on a thread of the timer's own,
 // not in the user-interface thread. It may stop itself from its own tick.
+// Stopping it from another thread, and destroying it, return only once a
+// tick under way has returned, also a tick that stopped its own timer.
 class TMMTimer {
  public:
   TMMTimer() = default;
@@ -60,6 +63,9 @@ class TMMTimer {
   std::mutex lock_;  // guards what follows; never held while a thread is joined
   std::thread thread_;
   std::shared_ptr<TLauf> lauf_;
+  // Threads whose tick stopped their own timer: a thread cannot wait for
+  // itself, so the next stop from elsewhere waits for them.
+  std::vector<std::thread> auslaufend_;
 };
 
 // A window timer: OnTimer runs in the user-interface thread. Calls from other

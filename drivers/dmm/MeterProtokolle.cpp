@@ -169,17 +169,20 @@ TVC6x5::TVC6x5(uint8_t) {
 void TVC6x5::ZeichenEmpfangen(TCustomComm*, int) {
   std::lock_guard l(EmpfangLock);
   Antwort += Lesen(99);
-  if (Antwort.contains('\n')) {
+  // One read may end one line and begin the next: each complete line is
+  // parsed in turn, and what follows the last line end waits for its rest.
+  for (int lf = int(Antwort.indexOf('\n')); lf >= 0; lf = int(Antwort.indexOf('\n'))) {
+    QByteArray rest = Antwort.mid(lf + 1);
+    Antwort.truncate(lf + 1);
     Empfangen = true;
     Beantwortet = true;
     {
       std::lock_guard w(WerteLock);
       Auswerten();
     }
-    Antwort.clear();
-  } else if (Antwort.size() > kHoechstens) {
-    Antwort.clear();
+    Antwort = std::move(rest);
   }
+  if (Antwort.size() > kHoechstens) Antwort.clear();
 }
 
 void TVC6x5::Auswerten() {

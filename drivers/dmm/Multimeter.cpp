@@ -1,5 +1,7 @@
 #include "Multimeter.h"
 
+#include <cmath>
+
 #include "NumberText.h"
 #include "Sprache.h"
 
@@ -57,6 +59,8 @@ void TMultimeter::SetAnzeigeText(const QString& text) {
 }
 
 void TMultimeter::SetWert(int k, double wert) {
+  // Line noise can overflow a number; that is no reading, as a missed answer is none.
+  if (!std::isfinite(wert)) return;
   std::lock_guard l(WerteLock);
   if (k >= 0 && size_t(k) < werte_.size()) werte_[size_t(k)] = wert;
 }

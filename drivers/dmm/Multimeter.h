@@ -36,7 +36,8 @@ class TMultimeter : public TPersistent {
 
   QString AnzeigeText() const;
   void SetAnzeigeText(const QString& text);
-  // Channel k counted from 0; a channel that does not exist is left alone.
+  // Channel k counted from 0; a channel that does not exist is left alone,
+  // and so is any channel for a value that is not finite.
   void SetWert(int k, double wert);
   double Wert(int k) const;
 

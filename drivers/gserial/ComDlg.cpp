@@ -15,6 +15,7 @@
 #include "FormatDlg.h"
 #include "FrameDlg.h"
 #include "PinEdit.h"
+#include "SerialPortTable.h"
 #include "Sprache.h"
 #include "SyncDlg.h"
 
@@ -102,10 +103,7 @@ TComDlg::TComDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(10, 22, 165, 22);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  // Up to COM19, as far as the serial layer reaches: USB devices lie above COM9.
-  for (int i = 1; i <= 19; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
-  ComListe->setMaxVisibleItems(20);
+  ComListeFuellen(*ComListe);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Parameter"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -117,6 +117,7 @@ class TComInterface : public TSerialInterface {
   void MachEsJetzt() override;
   void SimStart() override;
   void InitComm() override;
+  bool LiestAllein() const override { return Art == EmpfangeByte || Art == EmpfangeZahl; }
   std::unique_ptr<QDialog> CreateKonfigDialog() override;
   void getKonfigData() override;
   void setKonfigData() override;

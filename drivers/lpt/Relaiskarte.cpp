@@ -45,8 +45,9 @@ void TRelaiskarteOutPort::MachEsJetzt() {
   // The device takes the byte at once; the pass never waits for the write.
   DruckerGeraete().Schreiben(Handle, b);
   if (++Zaehler > 400) {
-    // Handle one window message, waiting for one when none is queued.
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Let the queued window messages through; waiting for the next one
+    // would hold every pass of the circuit until the next timer tick.
+    QCoreApplication::processEvents();
     Zaehler = 0;
   }
 }

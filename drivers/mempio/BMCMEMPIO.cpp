@@ -144,8 +144,13 @@ int TBMCMEMPIO::ShowKonfigDialog() {
   }
   const int r = TIOInterface::ShowKonfigDialog();
   if (d) d->BeiAenderung = nullptr;
-  Richtungen(Steuerwort);
+  if (r == mrOk) Richtungen(Steuerwort);  // a cancel has set them back with the pins
   return r;
+}
+
+void TBMCMEMPIO::PinsWiederherstellen() {
+  Richtungen(Steuerwort);
+  TIOInterface::PinsWiederherstellen();
 }
 
 void TBMCMEMPIO::setKonfigData() {

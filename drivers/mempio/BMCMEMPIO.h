@@ -23,6 +23,8 @@ class TBMCMEMPIO : public TIOInterface {
   std::unique_ptr<QDialog> CreateKonfigDialog() override;
   void getKonfigData() override;
   int ShowKonfigDialog() override;
+  // The directions of the control word first: the flat list was collected with them.
+  void PinsWiederherstellen() override;
   void setKonfigData() override;
 
   static const QString KlassenId;

@@ -30,6 +30,7 @@ class THT_Temp16 : public TSerialInterface {
   THT_Temp16();
   void InitComm() override;
   void getKonfigData() override;
+  bool LiestAllein() const override { return true; }
   void WriteDaten(TStream& stream, TWriter& w) override;
   void ReadDaten(TStream& stream, TReader& r) override;
 

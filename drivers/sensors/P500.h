@@ -32,6 +32,7 @@ class TP500 : public TSerialInterface {
   void ReadDaten(TStream& stream, TReader& r) override;
   void SimStart() override;
   void SimStop() override;
+  bool LiestAllein() const override { return true; }
 
   TP500InPort& Port() { return static_cast<TP500InPort&>(*Ports[0]); }
 };

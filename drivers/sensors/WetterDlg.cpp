@@ -19,8 +19,6 @@ constexpr int kGruppenHoehe = 104;
 TWetterDlg::TWetterDlg() {
   setObjectName(QStringLiteral("WetterDlg"));
   setWindowTitle(Tr(QStringLiteral("ELV-Wettersensor"), QStringLiteral("ELV weather sensor")));
-  // The receiver hangs on one of the first nine ports.
-  while (ComListe->count() > 10) ComListe->removeItem(ComListe->count() - 1);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Sensor"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "PinEdit.h"
+#include "SerialPortTable.h"
 #include "Sprache.h"
 
 namespace {
@@ -21,9 +22,7 @@ TM232Dlg::TM232Dlg() : TTreiberDlg(kFeld + 8 + 8 * kZeile + 26, "OKBtn", "Button
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(8, 22, 145, 24);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  for (int i = 1; i <= 9; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
-  ComListe->setCurrentIndex(0);
+  ComListeFuellen(*ComListe);
 
   Konfiguration = new QGroupBox(QStringLiteral("I/O-Pins"), this);
   Konfiguration->setObjectName(QStringLiteral("Konfiguration"));

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "SerialPortTable.h"
 #include "Sprache.h"
 
 TsRelDlg::TsRelDlg() : TTreiberDlg(150, "OKBtn", "Button2") {
@@ -16,8 +17,7 @@ TsRelDlg::TsRelDlg() : TTreiberDlg(150, "OKBtn", "Button2") {
   ComListe = new QComboBox(FeldTitel);
   ComListe->setObjectName(QStringLiteral("ComListe"));
   ComListe->setGeometry(8, 22, 145, 24);
-  ComListe->addItem(Tr(QStringLiteral("KEIN"), QStringLiteral("None")));
-  for (int i = 1; i <= 9; ++i) ComListe->addItem(QStringLiteral("COM%1").arg(i));
+  ComListeFuellen(*ComListe);
   Label1 = new QLabel(Tr(QStringLiteral("Anzahl der Relaiskarten:"), QStringLiteral("Number of relay cards:")), FeldTitel);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(8, 54, 145, 16);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Hauptfenster.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -64,10 +69,13 @@ class Commands : public Hauptfenster {
       if (auto* c = dynamic_cast<TBTCmdTest*>(b)) out.push_back(c);
     return out;
   }
+  // A move straight to the sheet, which holds the mouse while a block is
+  // placed (the cursor may already stand there), and a click.
   void PlaceFloatingBlock() {
     QPoint p(sheet->ScrollX + 200, sheet->ScrollY + 200);
-    QTest::mouseMove(sheet, p);
-    QTest::mouseRelease(sheet, Qt::LeftButton, {}, p);
+    QMouseEvent move(QEvent::MouseMove, p, sheet->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(sheet, &move);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, p);
   }
 
   TPlatine* sheet = nullptr;
@@ -142,19 +150,92 @@ TEST_F(Commands, DuplicateMakesAFloatingCopy) {
   EXPECT_FALSE(a->Markiert);
 }
 
+namespace {
+// The ways a platform repeats a held key: a release and a press, both
+// marked as repeated (X11), or repeated presses alone.
+enum class Wiederholung { MitLoslassen, NurDruecken };
+
+// Ctrl and the key held down while the keyboard repeats the key three times;
+// `between` runs after every press that arrives.
+void HoldControlKey(QWidget* w, Qt::Key key, Wiederholung art, const std::function<void()>& between = {}) {
+  QTest::simulateEvent(w, true, Qt::Key_Control, Qt::NoModifier, QString(), false);
+  QTest::simulateEvent(w, true, key, Qt::ControlModifier, QString(), false);
+  if (between) between();
+  for (int i = 0; i < 3; ++i) {
+    if (art == Wiederholung::MitLoslassen) QTest::simulateEvent(w, false, key, Qt::ControlModifier, QString(), true);
+    QTest::simulateEvent(w, true, key, Qt::ControlModifier, QString(), true);
+    if (between) between();
+  }
+  QTest::simulateEvent(w, false, key, Qt::ControlModifier, QString(), false);
+  QTest::simulateEvent(w, false, Qt::Key_Control, Qt::ControlModifier, QString(), false);
+}
+}  // namespace
+
+// Each Ctrl combination acts once per press, however long it is held: through
+// its menu item, and through the window's own key handling when the item is
+// disabled. A block that a key starts placing is placed before the next
+// repeat, so that a repeated paste would show.
 TEST_F(Commands, ControlKeyActsOnceWhileHeld) {
-  TBTCmdTest* a = Add(300);
-  sheet->Markiere(a, true);
-  form->Duplizieren1->setEnabled(false);  // the key reaches the window itself
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    QAction* item;
+    bool enabled;
+    Wiederholung art;
+    size_t components;  // after the key was held
+  };
+  const Case cases[] = {
+      {"Ctrl+D", Qt::Key_D, form->Duplizieren1, true, Wiederholung::MitLoslassen, 2},
+      {"Ctrl+D", Qt::Key_D, form->Duplizieren1, true, Wiederholung::NurDruecken, 2},
+      {"Ctrl+D, item disabled", Qt::Key_D, form->Duplizieren1, false, Wiederholung::MitLoslassen, 2},
+      {"Ctrl+D, item disabled", Qt::Key_D, form->Duplizieren1, false, Wiederholung::NurDruecken, 2},
+      {"Ctrl+V", Qt::Key_V, form->Einfgen1, true, Wiederholung::MitLoslassen, 2},
+      {"Ctrl+V, item disabled", Qt::Key_V, form->Einfgen1, false, Wiederholung::MitLoslassen, 2},
+      {"Ctrl+X", Qt::Key_X, form->Ausschneiden1, true, Wiederholung::MitLoslassen, 0},
+      {"Ctrl+X, item disabled", Qt::Key_X, form->Ausschneiden1, false, Wiederholung::MitLoslassen, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << (c.art == Wiederholung::MitLoslassen ? ", X11 repeat" : ", repeat"));
+    sheet->MarkiereAlle(true);
+    sheet->DeleteMarked();
+    TBTCmdTest* a = Add(300);
+    sheet->Markiere(a, true);
+    sheet->CopyMarked();  // what a cut must leave in the clipboard
+    for (QAction* item : {form->Duplizieren1, form->Einfgen1, form->Ausschneiden1}) item->setEnabled(true);
+    c.item->setEnabled(c.enabled);
+    sheet->setFocus();
+    HoldControlKey(sheet, c.key, c.art, [this] {
+      if (sheet->Modus == pmEinfuegen) PlaceFloatingBlock();
+    });
+    EXPECT_EQ(Components().size(), c.components);
+    EXPECT_EQ(sheet->Modus, pmAuswahl);
+    // A cut repeated with nothing marked would have emptied the clipboard.
+    form->Einfgen1Click();
+    PlaceFloatingBlock();
+    EXPECT_EQ(Components().size(), c.components + 1);
+  }
+  // A new press acts again.
   sheet->setFocus();
-  QTest::keyPress(sheet, Qt::Key_D, Qt::ControlModifier);
-  PlaceFloatingBlock();
-  QTest::keyPress(sheet, Qt::Key_D, Qt::ControlModifier);  // a repeat while held
-  EXPECT_EQ(Components().size(), 2u);
-  EXPECT_EQ(sheet->Modus, pmAuswahl);
-  QTest::keyRelease(sheet, Qt::Key_D, Qt::ControlModifier);
-  QTest::keyPress(sheet, Qt::Key_D, Qt::ControlModifier);
+  HoldControlKey(sheet, Qt::Key_D, Wiederholung::MitLoslassen);
   EXPECT_EQ(sheet->Modus, pmEinfuegen);
+}
+
+// Every menu shortcut with Ctrl fires once per press while the key is held.
+TEST_F(Commands, NoControlShortcutRepeatsWhileHeld) {
+  int checked = 0;
+  for (QAction* a : form->findChildren<QAction*>()) {
+    if (a->shortcut().isEmpty() || !(a->shortcut()[0].keyboardModifiers() & Qt::ControlModifier)) continue;
+    SCOPED_TRACE(a->objectName().toStdString());
+    // Only the shortcut is under test here, not the command behind it.
+    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    a->setEnabled(true);
+    QSignalSpy fired(a, &QAction::triggered);
+    sheet->setFocus();
+    HoldControlKey(sheet, a->shortcut()[0].key(), Wiederholung::MitLoslassen);
+    EXPECT_EQ(fired.count(), 1);
+    ++checked;
+  }
+  EXPECT_GE(checked, 7);  // at least Ctrl+A, C, D, V, X, Tab and F4
 }
 
 TEST_F(Commands, DeleteKeyOnlyWhileTheMainWindowIsActive) {

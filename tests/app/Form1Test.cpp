@@ -3,6 +3,9 @@
 #include "Hauptfenster.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 #include <QDir>
@@ -11,8 +14,11 @@
 #include <QTemporaryDir>
 
 #include "Bibo.h"
+#include "Design.h"
+#include "FP_Element.h"
 #include "Form1.h"
 #include "Frontplatte.h"
+#include "HintBox.h"
 #include "IniFile.h"
 #include "Platine.h"
 #include "ProgramFolder.h"
@@ -193,4 +199,40 @@ TEST_F(MainWindow, MissingLibraryFileIsReportedAndThePaletteStaysEmpty) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].text.contains("anzeigen.bib"));
   EXPECT_TRUE(form->Bibliothek->Eintraege.empty());
+}
+
+// The idle handler hides the front panel's hover hint once the cursor has
+// left the front-panel window, and leaves it while the cursor is on it.
+TEST_F(MainWindow, TheIdleHandlerHidesTheHoverHintOutsideTheFrontPanel) {
+  Start();
+  ShowAll();
+  const QPoint saved = QCursor::pos();
+  const QRect panel = front->frameGeometry();
+  struct Case {
+    QPoint cursor;
+    bool shown;
+  } cases[] = {{panel.center(), true}, {panel.bottomRight() + QPoint(40, 40), false}};
+  for (const Case& c : cases) {
+    QCursor::setPos(c.cursor);
+    QCoreApplication::processEvents();
+    front->HoverName("LA2", panel.center());
+    ASSERT_TRUE(front->Hinweis->isVisible());
+    form->AppIdle();
+    EXPECT_EQ(front->Hinweis->isVisible(), c.shown) << c.cursor.x() << "," << c.cursor.y();
+  }
+  QCursor::setPos(saved);
+}
+
+// The first showing refreshes the transparent elements of the front panel,
+// not only a project load.
+TEST_F(MainWindow, TheFirstShowingRefreshesTheTransparentElements) {
+  Start();
+  TFP_Element* e = front->HauptDesign->AddElement("TPLED");
+  ASSERT_TRUE(e);
+  e->setGeometry(20, 20, 40, 40);
+  e->SetBisteTransparent(true);
+  e->Hintergrund = QImage();
+  ShowAll();
+  EXPECT_FALSE(e->Hintergrund.isNull());
+  EXPECT_EQ(e->Hintergrund.size(), QSize(40, 40));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,19 +21,31 @@
 // puts the program folder and the language back.
 class Hauptfenster : public testing::Test {
  protected:
-  void SetUp() override {
-    TForm1::SplashPause = 0;
-    TForm1::ProgramFile = program.path() + "/vektrona";
-    SetProgramFolder(program.path());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QDir(program.path()).mkdir("ZYK_BIBO");
-    QFile(program.path() + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
-  }
+  void SetUp() override { Einrichten(program.path(), config.path()); }
   void TearDown() override {
     Close();
+    // A project load makes its folder the current one, and a placed block follows the cursor.
+    QDir::setCurrent(altesVerzeichnis);
+    QCursor::setPos(alterCursor);
     SetProgramFolder(QString());
     TForm1::ProgramFile.clear();
+    if (altesConfig.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", altesConfig);
     Sprache = 0;
+  }
+  // The program folder and the folder of the settings folder the window starts with.
+  void Einrichten(const QString& programm, const QString& einstellungen) {
+    altesVerzeichnis = QDir::currentPath();
+    alterCursor = QCursor::pos();
+    TForm1::SplashPause = 0;
+    TForm1::ProgramFile = programm + "/vektrona";
+    SetProgramFolder(programm);
+    if (altesConfig.isNull() && qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) altesConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", einstellungen.toLocal8Bit());
+    QDir(programm).mkdir("ZYK_BIBO");
+    QFile(programm + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
   }
   void Start() {
     form = std::make_unique<TForm1>();
@@ -67,6 +80,9 @@ class Hauptfenster : public testing::Test {
   }
 
   QTemporaryDir program, config;
+  QByteArray altesConfig;
+  QString altesVerzeichnis;
+  QPoint alterCursor;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;

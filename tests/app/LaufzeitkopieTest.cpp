@@ -345,13 +345,37 @@ TEST_F(Laufzeitkopie, AFileThatCannotBeCopiedIsNamedAndTheRestIsStillWritten) {
   Compiliere("anlage");
 
   ASSERT_EQ(dialogs.messages.size(), 1u) << "no success after a failure";
-  EXPECT_EQ(dialogs.messages[0].text, "Datei \"" + klang + "\" kann nicht kopiert werden!");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Datei \"" + klang + "\" kann nicht kopiert werden!\nDie Datei oder der Ordner existiert nicht.")
+      << "the source and the reason";
   EXPECT_EQ(dialogs.messages[0].caption, "Vektrona");
   EXPECT_EQ(dialogs.messages[0].flags, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
   EXPECT_TRUE(QFileInfo::exists(ziel.filePath("anlage")));
   EXPECT_TRUE(QFileInfo::exists(ziel.filePath("comp.mod")));
   EXPECT_EQ(Inhalt(ziel.filePath("gwiopm.sys")), "treiber");
   EXPECT_TRUE(TIniFile(ziel.filePath("HARDWARE.INI")).SectionExists("1.LPT1"));
+}
+
+TEST_F(Laufzeitkopie, DeviceSettingsThatCannotBeWrittenAreNamedAndNoSuccessIsShown) {
+  Setze<TBTLPT>(300, 300);
+  Compiliere("anlage");
+  const QByteArray modul = Inhalt(ziel.filePath("comp.mod"));
+  ASSERT_TRUE(QFile::remove(ziel.filePath("HARDWARE.INI")));
+  ASSERT_TRUE(QDir(ziel.path()).mkdir("HARDWARE.INI"));
+  Setze<TBTLPT>(700, 300);
+  for (int sprache : {0, 1}) {
+    Sprache = sprache;
+    dialogs.messages.clear();
+
+    EXPECT_FALSE(form->Compile(ziel.filePath("anlage")));
+
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "no success after a failure";
+    EXPECT_EQ(dialogs.messages[0].text,
+              sprache ? "Cannot create file \"" + ziel.filePath("HARDWARE.INI") + "\". A folder has this name."
+                      : "Datei \"" + ziel.filePath("HARDWARE.INI") + "\" kann nicht erstellt werden. Unter diesem "
+                        "Namen liegt ein Ordner.");
+    EXPECT_EQ(Inhalt(ziel.filePath("comp.mod")), modul) << "the module stays with the settings it was written with";
+  }
 }
 
 TEST_F(Laufzeitkopie, CompilingIntoTheFolderOfTheFilesKeepsThem) {

@@ -152,11 +152,24 @@ TEST_F(SchreiberLauf, TheRecorderSamplesOnTicksBetweenFallingEdgesAndThePlotterT
   EXPECT_EQ(drehbuch->xyPunkte[4], 1u);
   EXPECT_EQ(drehbuch->xyPunkte[14], 2u);
 
-  // The end of the run leaves both empty.
+  // The end of the run keeps what both recorded, to be looked at, saved and printed.
   EXPECT_FALSE(graf->Recording);
-  for (const auto& k : graf->Kanaele) EXPECT_TRUE(k.empty());
-  EXPECT_TRUE(plotter->Graf->Kurven[0]->Punkte.empty());
+  EXPECT_FALSE(graf->Graf->Busy);
+  EXPECT_TRUE(gleich({graf->Kanaele[0].begin(), graf->Kanaele[0].end()}, P{{0, 11}})) << graf->Kanaele[0].size();
+  ASSERT_EQ(plotter->Graf->Kurven[0]->Punkte.size(), 2u);
+  EXPECT_EQ(plotter->Graf->Kurven[0]->Punkte[0]->x, -2);
+  EXPECT_EQ(plotter->Graf->Kurven[0]->Punkte[1]->y, 2);
   EXPECT_FALSE(plotter->Spalten.empty()) << "the reset at the end built the columns";
   EXPECT_TRUE(dialogs.messages.empty());
+
+  // The next run starts with both empty.
+  drehbuch->runTief = drehbuch->stpTief = drehbuch->ticks = {};
+  drehbuch->schritte.clear();
+  xyDrehbuch->addTief = {};
+  form->StartSimulation();
+  EXPECT_TRUE(drehbuch->kanal0[0].empty());
+  EXPECT_EQ(drehbuch->xyPunkte[0], 0u);
+  for (const auto& k : graf->Kanaele) EXPECT_TRUE(k.empty());
+  EXPECT_TRUE(plotter->Graf->Kurven[0]->Punkte.empty());
 }
 }  // namespace

@@ -82,3 +82,31 @@ TEST_F(SerialRun, APortThatFailsInAPassEndsTheRunWithItsMessageAndTheNextRunGoes
   ASSERT_FALSE(geschrieben.empty());
   EXPECT_EQ(geschrieben[0], 0x55);
 }
+
+TEST_F(SerialRun, APortThatCannotBeUsedIsToldOnceAtTheStartAndTheRunGoesOnWithout) {
+  // A second writer on the same port: one message for the device, not one per component.
+  auto* zweiter = Platziere<TBTSchreiber>(*form->HauptPlatine, 300, 700);
+  static_cast<TSerialInterface&>(*zweiter->Interface).SetComIndex(2);
+  TSimCom& fehlt = geraete.Port(3);
+  fehlt.Vorhanden = false;
+  auto* dritter = Platziere<TBTSchreiber>(*form->HauptPlatine, 700, 700);
+  static_cast<TSerialInterface&>(*dritter->Interface).SetComIndex(3);
+  com.OeffnenFehler = EACCES;
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    dialogs.messages.clear();
+    bool liefDanach = false;
+    QTimer::singleShot(30, form.get(), [&] {
+      liefDanach = form->SimLaeuft;
+      form->StopRequest();
+    });
+    form->StartRequest();
+    EXPECT_TRUE(liefDanach) << "the run went on";
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "once per run, and nothing for the missing port";
+    EXPECT_EQ(dialogs.messages[0].text,
+              "COM2: Keine Berechtigung für \"/dev/ttyS1\". Der Benutzer braucht Lese- und Schreibrechte auf das "
+              "Gerät, meist über die Gruppe dialout.");
+    EXPECT_EQ(dialogs.messages[0].caption, "Vektrona");
+    EXPECT_EQ(dialogs.messages[0].flags, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+  }
+  EXPECT_TRUE(com.Geschrieben().empty());
+}

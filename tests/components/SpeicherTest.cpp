@@ -157,7 +157,8 @@ TEST_F(AutoLoad, AStartReadsTheFileAndClearsTheRest) {
   EXPECT_EQ(ram.Inhalt[1], 0x34);
   EXPECT_TRUE(std::all_of(ram.Inhalt.begin() + 2, ram.Inhalt.begin() + 256, [](uint8_t b) { return b == 0; }));
 
-  // A byte written during the run is replaced when the run stops.
+  // A byte written during the run is kept when the run stops, to be looked at
+  // in the editor; the next start reads the file again.
   TBelegung e(ram);
   e.Zahl("A", 8, 1).Zahl("Di", 8, 0x99).Pegel("|R/W", true);
   ram.Berechne();
@@ -165,6 +166,9 @@ TEST_F(AutoLoad, AStartReadsTheFileAndClearsTheRest) {
   ram.Berechne();
   ASSERT_EQ(ram.Inhalt[1], 0x99);
   ram.SimStop();
+  EXPECT_EQ(ram.Inhalt[1], 0x99);
+  EXPECT_EQ(ram.Inhalt[0], 0x12);
+  ram.SimStart();
   EXPECT_EQ(ram.Inhalt[1], 0x34);
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
 #include <condition_variable>
 #include <future>
 #include <string>
@@ -12,6 +13,7 @@
 #include "CustomComm.h"
 #include "Pseudoterminal.h"
 #include "SerialPortSim.h"
+#include "Sprache.h"
 
 namespace {
 std::vector<TSimCom::TArt> Arten(const std::vector<TSimCom::TEintrag>& p) {
@@ -226,8 +228,6 @@ TEST_F(SerialPort, FailuresRaiseTheOperationsTextWithTheErrorCode) {
     std::function<void(TCate&)> tun;
   };
   const Fall faelle[] = {
-      {"Invalid device handle, access denied", -1, [](TSimCom& c) { c.KeinZeichengeraet = true; },
-       [](TCate& p) { p.SetPort(3); }},
       {"Error initializing Read/Write Buffers", 12, [](TSimCom& c) { c.PufferFehler = 12; },
        [](TCate& p) { p.SetPort(3); }},
       {"Error updating DataControlBlock", 22, [](TSimCom& c) { c.ZustandFehler = 22; },
@@ -290,6 +290,54 @@ TEST_F(SerialPort, FailuresRaiseTheOperationsTextWithTheErrorCode) {
   p.SetPort(3);
   EXPECT_NO_THROW(p.SetEvents(p.Events())) << "the same value again is no change";
   EXPECT_NO_THROW(p.SetReadBufferSize(4096));
+}
+
+TEST_F(SerialPort, APortThatExistsButCannotBeUsedIsToldOnceWithItsFileAndReason) {
+  struct Fall {
+    std::function<void(TSimCom&)> fehler;
+    const char* deutsch;
+    const char* englisch;
+  } faelle[] = {
+      {[](TSimCom& c) { c.KeinZeichengeraet = true; },
+       "Invalid device handle, access denied (Error: -1) \nCOM3: \"/dev/ttyS2\" ist keine Gerätedatei einer "
+       "seriellen Schnittstelle.",
+       "Invalid device handle, access denied (Error: -1) \nCOM3: \"/dev/ttyS2\" is not the device file of a serial "
+       "port."},
+      {[](TSimCom& c) { c.OeffnenFehler = ENOTTY; },
+       "Error updating DataControlBlock (Error: 25) \nCOM3: \"/dev/ttyS2\" ist kein Terminal und damit keine "
+       "serielle Schnittstelle.",
+       "Error updating DataControlBlock (Error: 25) \nCOM3: \"/dev/ttyS2\" is not a terminal, so it is no serial "
+       "port."},
+      {[](TSimCom& c) { c.OeffnenFehler = EACCES; },
+       "COM3: Keine Berechtigung für \"/dev/ttyS2\". Der Benutzer braucht Lese- und Schreibrechte auf das Gerät, "
+       "meist über die Gruppe dialout.",
+       "COM3: No permission for \"/dev/ttyS2\". The user needs read and write access to the device, usually through "
+       "the group dialout."},
+      {[](TSimCom& c) { c.OeffnenFehler = ELOOP; }, "COM3: \"/dev/ttyS2\" kann nicht geöffnet werden. Systemfehler",
+       "COM3: \"/dev/ttyS2\" cannot be opened. System error"},
+  };
+  ComMeldungenAbholen();
+  struct SpracheZurueck {
+    ~SpracheZurueck() { Sprache = 0; }
+  } zurueck;
+  for (const Fall& f : faelle) {
+    for (int sprache : {0, 1}) {
+      SCOPED_TRACE(f.englisch);
+      Sprache = sprache;
+      TSimComGeraete sim;
+      f.fehler(sim.Port(3));
+      TCate a, b;
+      EXPECT_NO_THROW(a.SetPort(3)) << "a settings dialog or the logger that opens it goes on";
+      EXPECT_NO_THROW(b.SetPort(3));
+      a.SetPort(3);
+      EXPECT_FALSE(a.IsOpen());
+      EXPECT_EQ(a.Write("x", 1), 0);
+      const QStringList m = ComMeldungenAbholen();
+      ASSERT_EQ(m.size(), 1) << "once, however often it is opened";
+      EXPECT_TRUE(m[0].startsWith(QString::fromUtf8(sprache ? f.englisch : f.deutsch))) << m[0].toStdString();
+      EXPECT_TRUE(ComMeldungenAbholen().isEmpty());
+    }
+  }
 }
 
 TEST_F(SerialPort, APortThatCannotBeOpenedStaysClosedWithoutAWord) {
@@ -388,7 +436,13 @@ TEST_F(SerialPort, TheSameNumberAgainClosesAndReopensThePort) {
   comm->SetPort(3);
   EXPECT_TRUE(comm->IsOpen());
   EXPECT_EQ(com.Oeffnungen(), 2);
-  EXPECT_EQ(Arten(com.Protokoll()),
+  // The old event thread, woken by the bytes, may find itself terminated and
+  // purge both queues on leaving before the close comes: not the port's doing.
+  std::vector<TSimCom::TEintrag> p = com.Protokoll();
+  std::erase_if(p, [](const TSimCom::TEintrag& e) {
+    return e.Art == TSimCom::Leeren && e.Wert == (PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+  });
+  EXPECT_EQ(Arten(p),
             (std::vector<TSimCom::TArt>{TSimCom::Leeren, TSimCom::Leeren, TSimCom::Schliessen, TSimCom::Oeffnen,
                                         TSimCom::Maske, TSimCom::Zeiten, TSimCom::Zustand, TSimCom::Puffer}));
   EXPECT_EQ(comm->InQueue(), 0);

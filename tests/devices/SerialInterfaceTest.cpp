@@ -68,6 +68,12 @@ class TTestSeriell : public TSerialInterface {
   TSerialPort& Port(int i) { return static_cast<TSerialPort&>(*Ports[size_t(i)]); }
 };
 
+// An interface that takes the port's input into a buffer of its own.
+class TLeser : public TTestSeriell {
+ public:
+  bool LiestAllein() const override { return true; }
+};
+
 class TBTTestSeriell : public TBTHardware {
   DECLARE_CLASS(TBTTestSeriell, TBTHardware)
  public:
@@ -192,6 +198,46 @@ TEST_F(SerialInterface, TwoInterfacesOnOneComPortShareOneObjectAndTheFirstStopCl
   b.Berechne();
   EXPECT_TRUE(com.Rahmen().empty()) << "nothing goes out on the closed port";
   b.SimStop();
+}
+
+TEST_F(SerialInterface, ASecondReaderOnAPortStaysClosedAndSplitsNoBytes) {
+  TSimCom& com = geraete.Port(1);
+  TLeser erster, zweiter;
+  TTestSeriell sender;
+  for (TSerialInterface* io : std::initializer_list<TSerialInterface*>{&erster, &zweiter, &sender}) io->SetComIndex(1);
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    SCOPED_TRACE(lauf);
+    erster.SimStart();
+    erster.ResetHardware();
+    zweiter.SimStart();
+    zweiter.ResetHardware();
+    sender.SimStart();
+    TCustomComm* geteilt = ComPortTabelle[1].get();
+    EXPECT_EQ(erster.Port(1).Comm, geteilt);
+    EXPECT_EQ(sender.Port(0).Comm, geteilt) << "a sender shares the port with its reader";
+    ASSERT_TRUE(zweiter.Port(1).Comm);
+    EXPECT_NE(zweiter.Port(1).Comm, geteilt);
+    EXPECT_FALSE(zweiter.Port(1).Comm->IsOpen());
+    EXPECT_TRUE(geteilt->IsOpen());
+
+    com.Senden(std::vector<uint8_t>{0x0F, 0xF0});
+    for (int i = 0; i < 2; ++i) {
+      zweiter.Port(1).MachEsJetzt();
+      erster.Port(1).MachEsJetzt();
+    }
+    EXPECT_EQ(erster.Port(1).Pins[7]->Wert, 5.0L) << "the first reader has both bytes";
+    EXPECT_EQ(erster.Port(1).Pins[0]->Wert, 0.0L);
+    EXPECT_EQ(zweiter.Port(1).Pins[0]->Wert, 0.0L) << "the second one none";
+    sender.SimStop();
+    zweiter.SimStop();
+    erster.SimStop();
+    EXPECT_FALSE(com.Offen());
+  }
+  // After the run the port is free for whichever starts first.
+  zweiter.SimStart();
+  EXPECT_EQ(zweiter.Port(1).Comm, ComPortTabelle[1].get());
+  EXPECT_TRUE(zweiter.Port(1).Comm->IsOpen());
+  zweiter.SimStop();
 }
 
 TEST_F(SerialInterface, AnObjectFreedByAnotherInterfacesChangeIsSeenAsNoneAndReplacedAtTheNextStart) {

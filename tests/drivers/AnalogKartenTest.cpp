@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "AnalogKarten.h"
 #include "CLabDlg.h"
@@ -38,9 +40,15 @@ TEST(AnalogCards, TheDac4WritesEachChannelAsAClampedRawWord) {
 
 TEST(AnalogCards, TheDac4ShowsAMessageInsteadOfADialog) {
   ScriptedDialogHost host;
+  QMainWindow hauptfenster;
+  QWidget anderes;  // another window of the program has the focus
+  anderes.show();
+  anderes.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
   TBTDAC4 b;
   b.Eigenschaften();
   ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].parent, &hauptfenster) << "the main window owns it";
   EXPECT_EQ(host.messages[0].caption, "Kolter DAC-4");
   EXPECT_TRUE(host.messages[0].text.contains("$300 (fest)"));
   EXPECT_TRUE(host.dialogTitles.empty());

@@ -74,6 +74,11 @@ TEST(DigitalCards, RegisterTrafficOfOnePass) {
     EXPECT_EQ(s.Wert(ein + "0"), modell == 3 ? 5.0L : 0.0L);
     EXPECT_EQ(s.Wert(ein + "8"), modell == 3 ? 0.0L : 5.0L);
     EXPECT_EQ(s.bauteil.Eingaenge[0]->Name, modell == 3 ? "DO0" : "OA0");
+    // Every port takes the card's base address; the input pass adds its 4.
+    for (const auto& p : k.Ports) EXPECT_EQ(p->Adresse, B) << p->Name.toStdString();
+    k.GetBelegung();
+    EXPECT_EQ(k.Belegung.join('|').toStdString(),
+              modell == 3 ? "16 TTL-Eingänge: 0300|16 TTL-Ausgänge: 0300" : "16 Opto-Eingänge: 0300|16 Opto-Ausgänge: 0300");
   }
 }
 

@@ -114,9 +114,9 @@ TEST(Chip8255, TheControlWordTravelsInTheRecord) {
 TEST(Chip8255, TheDialogSwitchesDirectionsAtOnceAndOkKeepsThem) {
   ScriptedDialogHost host;
   for (bool ok : {false, true}) {
-    TBTChip8255 b;
-    b.Interface->Adresse = 0x2C0;
-    b.Interface->PortsAktualisieren();
+    Kartenstand<TBTChip8255> s(0x2C0);
+    TBTChip8255& b = s.bauteil;
+    const std::string vorher = Verdrahtung(*b.Interface);
     QStringList portsNachKlick;
     QString adresse, titel;
     host.dialogs.push_back([&](QDialog& d) {
@@ -142,6 +142,12 @@ TEST(Chip8255, TheDialogSwitchesDirectionsAtOnceAndOkKeepsThem) {
     EXPECT_EQ(b.EingangsAnz, ok ? 4 : 12);
     EXPECT_EQ(io.Ports[1]->Adresse, ok ? 0x311 : 0x2C1);
     EXPECT_EQ(io.Ports[3]->Adresse, ok ? 0x313 : 0x2C3);
+    if (ok) continue;
+    EXPECT_EQ(Verdrahtung(io), vorher) << "cancelled";
+    s.Binde();
+    s.Start();
+    s.Setze({5});  // AA0
+    EXPECT_EQ(s.Pass()[0], Aus(0x2C0, 0x01)) << "the first input still drives port A bit 0";
   }
 }
 
@@ -188,8 +194,9 @@ TEST(AD12LC, RawCountsThroughTheRangeOfEitherPolarity) {
 TEST(AD12LC, TheDialogSetsPolarityAndDirectionAndCancelRestoresThem) {
   ScriptedDialogHost host;
   for (bool ok : {false, true}) {
-    TBTAD12 b;
-    b.Interface->Adresse = 0x300;
+    Kartenstand<TBTAD12> s(B);
+    TBTAD12& b = s.bauteil;
+    const std::string vorher = Verdrahtung(*b.Interface);
     long double minNachKlick = 0;
     host.dialogs.push_back([&](QDialog& d) {
       auto& dlg = static_cast<TAD12LC_Dlg&>(d);
@@ -213,6 +220,14 @@ TEST(AD12LC, TheDialogSetsPolarityAndDirectionAndCancelRestoresThem) {
       EXPECT_EQ(b.Eingaenge[0]->Name, "P1");
     }
     EXPECT_EQ(b.AusgangsAnz, ok ? 16 : 24);
+    if (ok) continue;
+    EXPECT_EQ(Verdrahtung(io), vorher) << "cancelled";
+    s.Start();
+    s.karte.Werte[B] = 0x81;  // the digital port, still an input
+    s.Pass();
+    EXPECT_EQ(s.Wert("P1"), 5.0L);
+    EXPECT_EQ(s.Wert("P8"), 5.0L);
+    EXPECT_EQ(s.Wert("P2"), 0.0L);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "BTHardware.h"
@@ -96,6 +98,20 @@ struct Kartenstand {
     return -999;
   }
 };
+
+// Where the device's pins lead: the number of component inputs, each entry
+// of the flat list with the port and pin it copies, and every port with its
+// direction and pin names. A dialog that is cancelled leaves all of it as it was.
+inline std::string Verdrahtung(const TIOInterface& io) {
+  std::ostringstream s;
+  s << io.EingangsPinAnz << " inputs:";
+  for (const auto& f : io.Pins) s << ' ' << f->Name.toStdString() << '=' << f->PortIndex << '.' << f->PinIndex;
+  for (const auto& p : io.Ports) {
+    s << "; " << p->Name.toStdString() << (p->Eingang ? " (in)" : " (out)");
+    for (const auto& pin : p->Pins) s << ' ' << pin->Name.toStdString();
+  }
+  return s.str();
+}
 
 // A record of the component written and read back into a fresh one.
 template <class T>

@@ -301,6 +301,7 @@ TEST_F(MemPIO, TheDialogIsThe8255DialogWithTheDeviceNumber) {
     Neu();
     io().Adresse = 0x5;
     io().PortsAktualisieren();
+    const std::string vorher = Verdrahtung(io());
     const size_t ab = ax().Protokoll.size();
     QString adresse, gruppe, memo;
     QStringList portsNachKlick;
@@ -337,6 +338,13 @@ TEST_F(MemPIO, TheDialogIsThe8255DialogWithTheDeviceNumber) {
     ASSERT_GE(p.size(), 4u);
     EXPECT_EQ(std::vector<A>(p.end() - 4, p.end()), (std::vector<A>{Int(5, ok ? 0 : 1), Int(6, 0), Int(7, 1), Int(8, 0)}))
         << "the device follows the kept directions";
+    if (ok) continue;
+    EXPECT_EQ(Verdrahtung(io()), vorher) << "cancelled";
+    Binde();
+    Start();
+    SetzeEingang("A0", 5);
+    const std::vector<A> pass = Pass();
+    EXPECT_NE(std::find(pass.begin(), pass.end(), Put(1, 0x01)), pass.end()) << "A0 still drives port A bit 0";
   }
 }
 

@@ -4,12 +4,16 @@
 #include <QPushButton>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "DMMDlg.h"
 #include "DMMInterface.h"
 #include "Filer.h"
 #include "Messgeraete.h"
+#include "MeterProtokolle.h"
 #include "Messplatz.h"
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
@@ -330,4 +334,74 @@ TEST_F(Multimeter, ARunOpensTheInstrumentsOwnPortSendsTheRequestAndTheStopCloses
   EXPECT_FALSE(uhr.Laeuft(&m->PollTimer));
   EXPECT_FALSE(uhr.Laeuft(&m->FrameTimer));
   EXPECT_EQ(m->PortNr, 0);
+}
+
+namespace {
+// A meter that answers every request at once with one Metex line.
+class TSofortGeraet : public TComEmulator {
+ public:
+  void Empfangen(TSimCom& port, const std::vector<uint8_t>& bytes) override {
+    for (uint8_t b : bytes)
+      if (b == 'D') port.Senden(std::string("DC  1.5    V \r"));
+  }
+};
+
+// The instrument cycle on the real timer threads, with fast timers, while
+// every write that a timer thread makes is held for a while by the port.
+struct EchteTimer : ::testing::Test {
+  TPortUmgebung umgebung;
+  TSimComGeraete geraete;
+  TSimCom& com = geraete.Port(3);
+  TSofortGeraet geraet;
+  const std::thread::id testThread = std::this_thread::get_id();
+  std::atomic<int> gehalten{0};  // writes of timer threads held right now
+
+  void SetUp() override {
+    ASSERT_EQ(TimerUhr(), nullptr) << "the real timers";
+    FreeSerialPortTable();
+    com.Geraet = &geraet;
+    com.BeimSchreiben = [this] {
+      if (std::this_thread::get_id() == testThread) return;
+      ++gehalten;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      --gehalten;
+    };
+  }
+  void TearDown() override {
+    FreeSerialPortTable();
+    EXPECT_TRUE(QTest::qWaitFor([] { return TCommEventThread::Laufende() == 0; }, 10000));
+  }
+
+  // A multimeter component on COM3 in a run, its cycle under way on a timer
+  // thread that is inside a held write.
+  std::unique_ptr<TBTDMM> Laufend(uint8_t code) {
+    auto k = std::make_unique<TBTDMM>();
+    TDMMInterface& io = Io(*k);
+    io.SetModellTyp(code);
+    io.SetComIndex(3);
+    TSerialMultimeter& m = *io.Messgeraet();
+    m.FrameTimer.SetInterval(2);
+    if (auto* me = dynamic_cast<TME32*>(&m)) me->Verzoegerung.SetInterval(2);
+    k->SimStart();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gehalten > 0; }, 10000));
+    return k;
+  }
+};
+}  // namespace
+
+TEST_F(EchteTimer, StopFreeAndModelChangeWaitForATimerThreadInsideTheInstrument) {
+  enum TEnde { StopUndFreigeben, StopUndModellwechsel, Freigeben };
+  // The Metex writes its next request from the frame timer's tick, the
+  // ME-22 from its delay timer's; both ticks stop their own timers first.
+  for (uint8_t code : {uint8_t(0), uint8_t(4)})
+    for (TEnde ende : {StopUndFreigeben, StopUndModellwechsel, Freigeben})
+      for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(testing::Message() << "code " << int(code) << ", end " << int(ende) << ", round " << runde);
+        std::unique_ptr<TBTDMM> k = Laufend(code);
+        if (ende != Freigeben) k->SimStop();
+        if (ende == StopUndModellwechsel) Io(*k).SetModellTyp(14);
+        if (ende != StopUndModellwechsel) k.reset();
+        EXPECT_EQ(gehalten, 0) << "returned while a timer thread was still in the instrument's write";
+        k.reset();
+      }
 }

@@ -167,6 +167,14 @@ std::vector<Fall> Faelle() {
       {"Balance: negative", 12, "- 1234.567 g \r\n", {-1234.567, 5}, "alt"},
       {"Balance: not settled", 12, "+ 1234.567   \r\n", {1234.567, 0}, "alt"},
       {"Balance: short", 12, "+ 12", {12, 0}, "alt"},
+      // Line noise whose exponent overflows: not a reading, the channel keeps its value.
+      {"Metex: overflowing exponent", 0, Zeile("DC", "9E9999", "  V"), {U, 0}, "DC9E9999   V \r"},
+      {"Metex: overflowing factor", 0, Zeile("OH", "1E308", "GOhm"), {U, 0}, "OH1E308  GOhm\r"},
+      {"Protek: overflowing exponent", 2, "DC -1e4933 V\r", {U, 0}, "-1e4933 V\r"},
+      {"VC 6x5: overflowing exponent", 13, "DC 1E4933 V\r\n", {U}, "DC 1E4933 V"},
+      {"GDM: overflowing exponent", 3, "\x02" + std::string("D1") + "9E9999" + " V  " + "D2" + " 50.00" + " kHz" + "\x02",
+       {U, 50000}, "9E9999 V"},
+      {"Manometer: overflowing exponent", 17, "P  1E9999 hPa\r", {U}, "alt"},
   };
 }
 
@@ -277,6 +285,32 @@ TEST_F(Protokolle, TheMeMetersAskFourHundredMillisecondsLaterAndTheVc350AfterThr
   uhr.Weiter(600);
   EXPECT_EQ(com.Rahmen().size(), 4u);
   EXPECT_EQ(vc.Fehlzaehler, 2);
+  vc.SetPort(0);
+}
+
+TEST_F(Protokolle, AVc6x5ReadThatSpansALineEndKeepsTheNextLinesStart) {
+  TVC6x5 vc(13);
+  TEmpfangsZaehler empfang(vc);
+  vc.SetPort(3);
+  com.Senden("DC -1.500 V\r\nDC -2");
+  ASSERT_TRUE(empfang.Warte(1));
+  EXPECT_EQ(com.Wartend(), 0u) << "one read took both";
+  EXPECT_DOUBLE_EQ(vc.GetKanalWert(1), -1.5);
+  com.Senden(".500 V\r\n");
+  ASSERT_TRUE(empfang.Warte(2));
+  EXPECT_DOUBLE_EQ(vc.GetKanalWert(1), -2.5);
+  EXPECT_EQ(vc.AnzeigeText().toStdString(), "DC -2.500 V");
+  com.Senden("DC 1.000 V\r\nDC 2.000 V\r\nDC 3");
+  ASSERT_TRUE(empfang.Warte(3));
+  EXPECT_DOUBLE_EQ(vc.GetKanalWert(1), 2.0) << "the last complete line";
+  EXPECT_EQ(vc.Antwort.toStdString(), "DC 3");
+  // Noise without a line end is dropped once it passes 4 KB.
+  for (int i = 0; i < 50; ++i) {
+    com.Senden(std::string(90, '1'));
+    ASSERT_TRUE(empfang.Warte(4 + i));
+    EXPECT_LE(vc.Antwort.size(), 4096) << i;
+  }
+  EXPECT_LT(vc.Antwort.size(), 50 * 90);
   vc.SetPort(0);
 }
 

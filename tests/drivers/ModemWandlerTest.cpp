@@ -27,6 +27,7 @@ class TWandlerModell {
   void Leitungen(bool dtr, bool rts, bool brk) {
     Vorher(dtr);
     const bool dtrHoch = dtr && !dtr_, rtsHoch = rts && !rts_, rtsTief = !rts && rts_;
+    if (dtrHoch) ++takte;
     const bool brkAus = !brk && brk_;
     dtr_ = dtr;
     rts_ = rts;
@@ -34,6 +35,7 @@ class TWandlerModell {
     Flanken(dtrHoch, rtsHoch, rtsTief, brkAus);
   }
   bool cts = false, dsr = false;
+  int takte = 0;  // DTR rises, the clocks of the converters that DTR clocks
   // Forgets the clocks seen so far: opening a COM port raises DTR once.
   virtual void Neu() {}
 
@@ -225,6 +227,11 @@ struct TWandlerStand {
     Zustand().LetzterTick = TWandlerZustand::kNie;
     bauteil.Berechne();
   }
+  // One pass whose first reading of the clock, the gate's, gives the tick count ms.
+  void PassUm(int64_t ms) {
+    uhr.stand = ms * 1000 - 250;  // microseconds, before the reading's step
+    bauteil.Berechne();
+  }
   TSignal Pin(int i) const { return bauteil.Interface->Ports[0]->Pins[size_t(i)]->Wert; }
 };
 
@@ -344,6 +351,36 @@ void Laden(TIOInterface& io, const TBytes& daten) {
   io.ReadDaten(st, r);
 }
 }  // namespace
+
+// A pass is let through only when the tick count has moved on by the gate's
+// milliseconds since the last pass that was let through.
+template <class T, class M>
+void PruefeTor(const char* twin, int64_t abstand) {
+  M m;
+  m.dsr = true;  // the SERAI 6-10 converts only when it says it is ready
+  TWandlerStand<T> s(m);
+  s.Start(m);
+  struct Schritt {
+    int64_t ms;
+    bool angenommen;
+  };
+  int64_t letzter = TWandlerZustand::kNie;
+  for (const Schritt& x : {Schritt{1000, true}, Schritt{1000 + abstand - 1, false}, Schritt{1000 + abstand, true},
+                           Schritt{1000 + 2 * abstand - 1, false}, Schritt{5000, true}}) {
+    const int vorher = m.takte;
+    s.PassUm(x.ms);
+    if (x.angenommen) letzter = x.ms;
+    EXPECT_EQ(m.takte > vorher, x.angenommen) << twin << " at " << x.ms << " ms";
+    EXPECT_EQ(s.Zustand().LetzterTick, letzter) << twin << " at " << x.ms << " ms";
+  }
+}
+
+TEST(ModemLineConverters, TheGatedTwinsConvertAtMostOnceInTheirTickTime) {
+  PruefeTor<TBTSERAI610, TSerai610Modell>("SERAI 6-10, ports", 3);
+  PruefeTor<TBTSERAI610API, TSerai610Modell>("SERAI 6-10, COM", 3);
+  PruefeTor<TBTConrad8, TConradModell>("Conrad, ports", 3);
+  PruefeTor<TBTConrad8_API, TConradModell>("Conrad, COM", 2);
+}
 
 TEST(ModemLineConverters, Serai18ClocksOneByteOutPerPass) {
   PruefeSerai18<TBTSERAI18>("ports");

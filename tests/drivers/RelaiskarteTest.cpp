@@ -76,10 +76,6 @@ TEST_F(RelayCard, Every401stPassLetsOneWindowMessageThrough) {
   karte.SimStart();
   int bearbeitet = 0;
   QMetaObject::invokeMethod(qApp, [&] { ++bearbeitet; }, Qt::QueuedConnection);
-  // Should the message be missed, this one ends the wait for it all the same.
-  QTimer sicherung;
-  sicherung.setSingleShot(true);
-  sicherung.start(5000);
   for (int i = 0; i < 400; ++i) karte.Berechne();
   EXPECT_EQ(bearbeitet, 0);
   EXPECT_EQ(io.Port().Zaehler, 400u);
@@ -87,6 +83,21 @@ TEST_F(RelayCard, Every401stPassLetsOneWindowMessageThrough) {
   EXPECT_EQ(bearbeitet, 1);
   EXPECT_EQ(io.Port().Zaehler, 0u) << "the count starts again";
   EXPECT_EQ(umgebung.drucker.Bytes[1].size(), 401u);
+  karte.SimStop();
+}
+
+TEST_F(RelayCard, The401stPassDoesNotWaitForAMessageWhenNoneIsQueued) {
+  Drucker(1);
+  karte.SimStart();
+  QCoreApplication::processEvents();  // nothing left queued
+  bool spaeter = false;
+  QTimer naechste;  // the next message that will come, as the run's tick would
+  naechste.setSingleShot(true);
+  QObject::connect(&naechste, &QTimer::timeout, [&] { spaeter = true; });
+  naechste.start(3000);
+  for (int i = 0; i < 401; ++i) karte.Berechne();
+  EXPECT_EQ(io.Port().Zaehler, 0u);
+  EXPECT_FALSE(spaeter) << "the pass waited for the next message";
   karte.SimStop();
 }
 

@@ -306,7 +306,7 @@ TEST(SerialRelayChain, TheDialogChangesTheCardCountAtOnceAndCancelBringsCountAnd
   host.dialogs.push_back([&](QDialog& d) {
     auto& dlg = dynamic_cast<TsRelDlg&>(d);
     EXPECT_EQ(dlg.AnzahlSpin->value(), 2);
-    EXPECT_EQ(dlg.ComListe->count(), 10);
+    EXPECT_EQ(dlg.ComListe->count(), 20);
     dlg.AnzahlSpin->setValue(5);
     EXPECT_EQ(b.Relais().KartenAnz(), 5) << "at once";
     EXPECT_EQ(dlg.PinEdit1->PortBox->count(), 5);

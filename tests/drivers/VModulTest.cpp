@@ -432,7 +432,7 @@ TEST_F(BitBus, ADialogRangeChangeActsAtOnceAndCancelPutsTheOldRangeBack) {
       EXPECT_EQ(dlg.Spannungscombo->currentIndex(), 1);
       dlg.Spannungscombo->setCurrentIndex(5);
       waehrend = io.Ports[0]->Pins[0]->Max;
-      dlg.ComListe->setCurrentIndex(20);
+      dlg.ComListe->setCurrentIndex(19);
       if (ergebnis == mrOk) dlg.Button1->click();
       return ergebnis;
     });
@@ -442,7 +442,7 @@ TEST_F(BitBus, ADialogRangeChangeActsAtOnceAndCancelPutsTheOldRangeBack) {
     if (ergebnis == mrOk) {
       EXPECT_EQ(io.Bereich, 5);
       EXPECT_EQ(io.Ports[0]->Pins[0]->Max, 25.0L);
-      EXPECT_EQ(io.Adresse, 20);
+      EXPECT_EQ(io.Adresse, 19);
     } else {
       EXPECT_EQ(io.Bereich, 1);
       EXPECT_EQ(io.Ports[0]->Pins[0]->Max, 10.0L);
@@ -458,9 +458,9 @@ TEST_F(BitBus, TheADDialogOpensNarrowAndWidensToShowThePinEditor) {
     TVModulAD_Dlg d;
     EXPECT_EQ(d.width(), 181);
     EXPECT_EQ(d.height(), 308);
-    EXPECT_EQ(d.ComListe->count(), 21);
+    EXPECT_EQ(d.ComListe->count(), 20);
     EXPECT_EQ(d.ComListe->itemText(0), s == 0 ? "KEIN" : "None");
-    EXPECT_EQ(d.ComListe->itemText(20), "COM20");
+    EXPECT_EQ(d.ComListe->itemText(19), "COM19");
     EXPECT_EQ(d.Spannungscombo->itemText(5), "0...25 mA (Shunt)");
     EXPECT_EQ(d.GroupBox1->title(), s == 0 ? "AD-Bereich (Jumper!)" : "A/D-Range (Jumper!)");
     EXPECT_EQ(d.Button2->text(), s == 0 ? "&Abbruch" : "&Cancel");

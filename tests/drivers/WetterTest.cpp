@@ -285,8 +285,8 @@ TEST_F(Wettersensor, TheDialogOpensNarrowWithItsEnglishTexts) {
     TWetterDlg d;
     EXPECT_EQ(d.width(), 181);
     EXPECT_EQ(d.height(), 317);
-    EXPECT_EQ(d.ComListe->count(), 10);
-    EXPECT_EQ(d.ComListe->itemText(9), "COM9");
+    EXPECT_EQ(d.ComListe->count(), 20);
+    EXPECT_EQ(d.ComListe->itemText(19), "COM19");
     EXPECT_EQ(d.SensorCombo->count(), 13);
     EXPECT_EQ(d.SensorCombo->itemText(1), s == 0 ? "Aussensensor I   V1.1" : "Outdoor sensor I  V1.1");
     EXPECT_EQ(d.SensorCombo->itemText(11), s == 0 ? "Helligkeitssensor V1.2" : "Luminocity sensor V1.2");

@@ -194,14 +194,26 @@ TEST_F(Aufzeichnung, MenuStartAndStopReachTheComponent) {
   EXPECT_FALSE(b.Recording);
 }
 
-TEST_F(Aufzeichnung, StartAndEndOfARunLeaveAnEmptyIdleChart) {
+TEST_F(Aufzeichnung, TheEndOfARunStopsTheRecordingAndKeepsItTheNextStartClearsIt) {
   Starte();
+  e1 = 2;
   Ticks(3);
-  ASSERT_FALSE(e.Kanaele[0].empty());
+  e.Graf->Raster->AddKommentar(10, 10);
+  ASSERT_EQ(e.Kanaele[0].size(), 2u);
   b.SimStop();
   EXPECT_FALSE(b.Recording);
   EXPECT_FALSE(e.Recording);
+  EXPECT_FALSE(e.Graf->Busy) << "zoom, load, save and print are open again";
+  ASSERT_EQ(Zeiten(0), (std::vector<double>{0, 0.1}));
+  EXPECT_EQ(e.Kanaele[0].back().y, 2);
+  EXPECT_EQ(e.Kanaele[2].size(), 2u);
+  EXPECT_EQ(e.Graf->Raster->Kommentare.size(), 1u);
+  Ticks(4);
+  EXPECT_EQ(e.Kanaele[0].size(), 2u) << "no samples after the end";
+  b.SimStart();
+  EXPECT_FALSE(b.Recording);
   for (const auto& k : e.Kanaele) EXPECT_TRUE(k.empty());
+  EXPECT_TRUE(e.Graf->Raster->Kommentare.empty());
 }
 
 TEST_F(Aufzeichnung, AnElementThatOutlivesItsComponentDoesNotCallIt) {
@@ -216,13 +228,19 @@ TEST_F(Aufzeichnung, AnElementThatOutlivesItsComponentDoesNotCallIt) {
   el.SetTimebase();
 }
 
-TEST(BTXY, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
+// A plotter component with its element, whose plot panel is 200 pixels wide, reset once.
+struct XYLauf : testing::Test {
+  XYLauf() {
+    e.resize(260, 241);
+    e.Graf->FillParent();
+    e.ResetState();
+    b.Element = &e;
+  }
   TFPXY e;
-  e.resize(260, 241);
-  e.Graf->FillParent();
-  e.ResetState();
   TBTXY b;
-  b.Element = &e;
+};
+
+TEST_F(XYLauf, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
   std::vector<std::string> namen;
   for (auto& pin : b.Eingaenge) namen.push_back(pin->Name.toStdString());
   EXPECT_EQ(namen, (std::vector<std::string>{"Xin", "Yin", "|Add"}));
@@ -262,10 +280,35 @@ TEST(BTXY, FallingAddEdgesStorePointsAndTicksMoveTheMarker) {
   pass(0);
   EXPECT_EQ(e.Gesetzt[100]->y, 0);
   b.Quellen = {&x, &y, nullptr};
-  b.SimStart();
   x = 8;
   for (int i = 0; i < 3; ++i) b.Berechne();
   EXPECT_EQ(e.Graf->Kurven[0]->Punkte.size(), 2u);
+}
+
+TEST_F(XYLauf, TheEndOfARunKeepsThePointsTheNextStartClearsThem) {
+  TSignal x = 0, y = 2, add = 5;
+  b.Quellen = {&x, &y, &add};
+  b.SimStart();
+  for (TSignal px : {-5, 0, 5}) {
+    x = px;
+    add = 5;
+    b.Berechne();
+    add = 0;
+    b.Berechne();
+  }
+  e.Graf->Raster->AddKommentar(10, 10);
+  ASSERT_EQ(e.Graf->Kurven[0]->Punkte.size(), 3u);
+  // The end of a run: the component stops, then the front panel resets every element.
+  b.SimStop();
+  e.ResetState();
+  ASSERT_EQ(e.Graf->Kurven[0]->Punkte.size(), 3u);
+  EXPECT_EQ(e.Graf->Kurven[0]->Punkte[1]->x, 0);
+  EXPECT_EQ(e.Gesetzt[100], e.Graf->Kurven[0]->Punkte[1]) << "each point in its column";
+  EXPECT_EQ(e.Graf->Raster->Kommentare.size(), 1u);
+  b.SimStart();
+  e.ResetState();
+  EXPECT_TRUE(e.Graf->Kurven[0]->Punkte.empty());
+  EXPECT_TRUE(e.Graf->Raster->Kommentare.empty());
 }
 
 // A component record with the pin counts given.

@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QTest>
 #include <QWindow>
+#include <climits>
+#include <string>
 
 #include "ClassRegistry.h"
 #include "Design.h"
+#include "Frontplatte.h"
+#include "Stream.h"
 #include "ScriptedDialogHost.h"
 #include "Sizer.h"
 #include "TestElemente.h"
@@ -474,4 +478,49 @@ TEST_F(Surface, EditAndRunModeSwitchTheElements) {
   EXPECT_FALSE(a->isEnabled());
   EXPECT_TRUE(a->userEdit);
   EXPECT_TRUE(a->EditProperties());
+}
+
+TEST_F(Surface, AnElementRecordPlacedBeyondAnyFrontPanelIsAReadError) {
+  RegisterElementKlassen();
+  const char* klassen[] = {"TPLED",     "TLEDBAR", "TSchalter", "TPoti",       "TSlider",    "TMeter",
+                           "TPLampe",   "T7Segment", "TCounter", "TNumDisplay", "THexInput",  "THexDisplay",
+                           "TNumEingabe", "TFPGraf", "TFPXY",    "TBeschriftung", "TLogo",    "TRahmen",
+                           "TFlaeche",  "TSkale",  "TTabelle",  "TStopUhr",    "TSchaltUhr"};
+  struct Lage {
+    int32_t left, top;
+    bool gut;
+  } lagen[] = {{INT32_MAX, 10, false}, {10, INT32_MAX, false}, {INT32_MIN, 10, false}, {1000001, 0, false},
+               {0, -1000001, false},   {1000000, -1000000, true}, {40, 30, true}};
+  for (const char* klasse : klassen) {
+    TFP_Element* vorlage = design->AddElement(QString::fromLatin1(klasse));
+    ASSERT_TRUE(vorlage) << klasse;
+    for (const Lage& l : lagen) {
+      SCOPED_TRACE(std::string(klasse) + " at " + std::to_string(l.left) + ", " + std::to_string(l.top));
+      TMemoryStream s;
+      {
+        TWriter w(s);
+        w.WriteInteger(l.left);
+        w.WriteInteger(l.top);
+        vorlage->WriteData(s, w);
+      }
+      s.SetPosition(0);
+      TFP_Element* e = design->AddElement(QString::fromLatin1(klasse));
+      TReader r(s);
+      if (l.gut) {
+        design->ReadElement(e, s, 2, r);
+        EXPECT_EQ(e->pos(), QPoint(l.left, l.top));
+        EXPECT_EQ(e->geometry().right(), l.left + e->width() - 1);
+      } else {
+        try {
+          design->ReadElement(e, s, 2, r);
+          ADD_FAILURE() << "read without an error";
+        } catch (const EReadError& err) {
+          EXPECT_TRUE(err.Text.contains(QString::number(l.left == 10 || l.left == 0 ? l.top : l.left)))
+              << err.Text.toStdString();
+        }
+      }
+      design->DeleteElement(e);
+    }
+    design->DeleteElement(vorlage);
+  }
 }

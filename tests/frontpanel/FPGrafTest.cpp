@@ -118,17 +118,25 @@ TEST_F(Schreiber, DisplayListsAreThinnedToAboutOnePointPerColumn) {
     std::vector<long long> anfang, ende;
   } faelle[] = {
       {"three points in view are all drawn", 3, 0, 499, 3, {0, 1, 2}, {0, 1, 2}},
-      {"stride 20 with one point before and one after the view", 20000, 5000, 15000, 502, {4999, 5020, 5040},
-       {14980, 15000, 15020}},
-      {"near the end no point lies beyond", 20000, 19990, 20500, 10, {19989, 19991, 19992}, {19998, 19999}},
+      {"stride 20 with one point before and one after the view", 20000, 5000, 15000, 503, {4999, 5000, 5020},
+       {14980, 15000, 15001}},
+      {"near the end no point lies beyond", 20000, 19990, 20500, 11, {19989, 19990, 19991}, {19998, 19999}},
       {"a view before the first point draws nothing", 20000, -100, -1, 0, {}, {}},
+      {"a view after the last point draws nothing", 20000, 20000.5, 20100, 0, {}, {}},
+      // Stride 1: every sample in view, and the first one too.
+      {"the first sample in view is drawn", 10, 2.6, 8, 8, {2, 3, 4}, {8, 9}},
+      {"a view between two samples draws their segment", 10, 2.1, 2.4, 2, {2, 3}, {2, 3}},
+      {"a view around one sample draws both its segments", 10, 2.6, 3.4, 3, {2, 3, 4}, {2, 3, 4}},
+      {"a view around a midpoint joins its neighbours only", 10, 2.4, 2.6, 2, {2, 3}, {2, 3}},
+      {"view edges on samples keep the samples beside them", 10, 2, 5, 6, {1, 2, 3}, {5, 6}},
   };
   for (const auto& f : faelle) {
     e.Clear();
     Fuelle(0, f.anzahl);
     e.Graf->SetRange(f.xmin, f.xmax, -10, 10);
     const std::vector<long long> a = Anzeige(0);
-    ASSERT_EQ(a.size(), f.groesse) << f.fall;
+    EXPECT_EQ(a.size(), f.groesse) << f.fall;
+    if (a.size() < f.anfang.size() || a.size() < f.ende.size()) continue;
     EXPECT_EQ(std::vector<long long>(a.begin(), a.begin() + long(f.anfang.size())), f.anfang) << f.fall;
     EXPECT_EQ(std::vector<long long>(a.end() - long(f.ende.size()), a.end()), f.ende) << f.fall;
   }

@@ -39,6 +39,17 @@ struct Plotter : testing::Test {
   TFPXY e;
 };
 
+// Writes the element's record and reads it into `ziel`; gives what is left unread.
+auto Uebertrage(TFP_Element& quelle, TFP_Element& ziel) {
+  TMemoryStream m;
+  TWriter w(m);
+  quelle.WriteData(m, w);
+  m.SetPosition(0);
+  TReader r(m);
+  ziel.ReadData(m, r, 2);
+  return m.Remaining();
+}
+
 TEST(FPXY, StartsWithOneRedCurveAndNoZoomOrPanning) {
   TFPXY e;
   EXPECT_EQ(e.size(), QSize(300, 200));
@@ -94,6 +105,26 @@ TEST_F(Plotter, ClearEmptiesTheColumnsAndRemovesAnnotations) {
   for (TKurvenPunkt* g : e.Gesetzt) EXPECT_EQ(g, nullptr);
   EXPECT_EQ(e.Spalten[110]->x, 1) << "the columns keep their x values";
   EXPECT_EQ(e.Spalten[110]->y, 0);
+}
+
+TEST_F(Plotter, AResetKeepsThePointsInTheColumnsOfTheNewWidth) {
+  e.AddPoint(-10, 1);
+  e.AddPoint(0, 2);
+  e.AddPoint(9.9, 3);
+  e.ResetState();
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-10, 1}, {0, 2}, {9.9, 3}}));
+  ASSERT_TRUE(e.Gesetzt[100]);
+  EXPECT_EQ(e.Gesetzt[100]->y, 2);
+  // Twice as wide: twice the columns, each point in the column of its x.
+  e.resize(460, 241);
+  e.Graf->FillParent();
+  e.ResetState();
+  ASSERT_EQ(e.Spalten.size(), 400u);
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-10, 1}, {0, 2}, {9.9, 3}}));
+  ASSERT_TRUE(e.Gesetzt[200] && e.Gesetzt[398]);
+  EXPECT_EQ(e.Gesetzt[200]->y, 2);
+  EXPECT_EQ(e.Gesetzt[398]->y, 3);
+  EXPECT_EQ(e.Spalten[199]->x, e.ColumnX(199)) << "the other columns at their own x";
 }
 
 TEST_F(Plotter, TheMarkerLiesOnThePlotPixelOfItsPosition) {
@@ -157,6 +188,34 @@ TEST_F(Plotter, RangeDialogIsFilledAndItsOkClearsThePoints) {
   EXPECT_EQ(Kurve().size(), 1u);
 }
 
+TEST_F(Plotter, AReversedRangeIsStoredInOrderAsTheChartShowsIt) {
+  host.dialogs.push_back([](QDialog& d) {
+    auto& dlg = dynamic_cast<TXYDlg&>(d);
+    for (auto [feld, text] : {std::pair{dlg.yvon, "5"}, {dlg.ybis, "-5"}, {dlg.xVon, "10"}, {dlg.XBis, "-10"}})
+      feld->setText(text);
+    return mrOk;
+  });
+  e.ShowProperties();
+  EXPECT_EQ((std::vector<double>{e.xmin, e.xmax, e.ymin, e.ymax}), (std::vector<double>{-10, 10, -5, 5}));
+  const TRaster* r = e.Graf->Raster;
+  EXPECT_EQ((std::vector<double>{r->xmin, r->xmax, r->ymin, r->ymax}), (std::vector<double>{-10, 10, -5, 5}));
+  e.AddPoint(0, 1);
+  e.AddPoint(-9, 2);
+  EXPECT_EQ(Kurve(), (std::vector<std::pair<double, double>>{{-9, 2}, {0, 1}}));
+  EXPECT_EQ(e.Spalten[100]->x, 0);
+
+  // A record from before, with its ends the other way round, works as well.
+  TFPXY alt;
+  alt.xmin = 10;
+  alt.xmax = -10;
+  TFPXY gelesen;
+  Uebertrage(alt, gelesen);
+  EXPECT_EQ((std::vector<double>{gelesen.xmin, gelesen.xmax}), (std::vector<double>{-10, 10}));
+  gelesen.ResetState();
+  gelesen.AddPoint(0, 1);
+  EXPECT_EQ(gelesen.Graf->Kurven[0]->Punkte.size(), 1u);
+}
+
 TEST(FPXY, DialogTextsInEnglish) {
   Sprache = 1;
   TXYDlg dlg;
@@ -214,14 +273,8 @@ TEST_F(Plotter, RecordHoldsSizeRangesAndUnits) {
   e.ymax = 5;
   e.XEinheit = "s";
   e.YEinheit = "V";
-  TMemoryStream m;
-  TWriter w(m);
-  e.WriteData(m, w);
-  m.SetPosition(0);
   TFPXY r;
-  TReader rd(m);
-  r.ReadData(m, rd, 2);
-  EXPECT_EQ(m.Remaining(), 0);
+  EXPECT_EQ(Uebertrage(e, r), 0);
   EXPECT_EQ(r.size(), QSize(260, 241));
   EXPECT_EQ((std::vector<double>{r.xmin, r.xmax, r.ymin, r.ymax}), (std::vector<double>{0, 20, -10, 5}));
   EXPECT_EQ(r.Graf->XEinheit->Caption(), "s");

@@ -299,3 +299,28 @@ TEST(MeterDlg, OpensOnTheLastPageAndTakesTheSettingsInOrder) {
   EXPECT_DOUBLE_EQ(m.MRechts(), -10.0);
 }
 }  // namespace
+TEST(Meter, TheFrameDrawsItsBevelRowsAndCornersInItsOwnPixels) {
+  // The frame of a new meter: 235 x 126 pixels, 7 bevel rows inside a rim of the outline colour.
+  TFrame f;
+  f.resize(235, 126);
+  f.Stiftbreite = 3;
+  const QImage b = f.grab().toImage();
+  const int W = 235, H = 126, mx = W / 2, my = H / 2;
+  struct {
+    int x, y;
+    TColor farbe;
+    const char* was;
+  } punkte[] = {
+      {0, my, clBtnFace, "rim left"},           {mx, 0, clBtnFace, "rim top"},
+      {W - 1, my, clBtnFace, "rim right"},      {mx, H - 1, clBtnFace, "rim bottom"},
+      {1, my, clWhite, "row 1 left"},           {mx, 1, clWhite, "row 1 top"},
+      {2, my, clGray, "row 2 left"},            {mx, 7, clBlack, "row 7 top"},
+      {W - 2, my, clBlack, "row 1 right"},      {mx, H - 2, clBlack, "row 1 bottom"},
+      {W - 3, my, clSilver, "row 2 right"},     {mx, H - 7, clWhite, "row 6 bottom"},
+      {W - 8, my, clGray, "row 7 right"},       {mx, H - 8, clGray, "row 7 bottom"},
+      {mx, 8, clWhite, "the face"},
+      {4, 4, clBlack, "top left corner"},       {W - 7, 5, clBlack, "top right corner"},
+      {4, H - 5, clBlack, "bottom left corner"}, {W - 6, H - 6, clWhite, "bottom right corner"},
+  };
+  for (const auto& p : punkte) EXPECT_EQ(b.pixelColor(p.x, p.y), ToQColor(p.farbe)) << p.was;
+}

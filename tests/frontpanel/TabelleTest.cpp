@@ -278,7 +278,12 @@ TEST_F(TabellenLauf, FallingEdgesAddRowsResetLowKeepsItEmpty) {
   Pass(5, 5);
   Pass(0, 5);
   EXPECT_EQ(t.Cell(0, 1), "1.5");
+  Flanke();
+  // The end of a run keeps the rows for export; the next start empties the table.
   b.SimStop();
+  EXPECT_EQ(t.RowCount(), 3);
+  EXPECT_EQ(t.Cell(0, 2), "1.5");
+  b.SimStart();
   EXPECT_EQ(t.RowCount(), 2);
   EXPECT_EQ(t.Cell(0, 1), "");
 }

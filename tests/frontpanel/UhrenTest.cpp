@@ -108,6 +108,20 @@ TEST_F(Stoppuhr, CountsTenthsOfASecondEveryOtherTick) {
   EXPECT_EQ(e.Count, 0) << "a reset also stops";
 }
 
+TEST_F(Stoppuhr, TheEndOfARunStopsTheWatchAndKeepsItsTimeTheNextStartResetsIt) {
+  Flanke(0);
+  Ticks(9);
+  b.SimStop();
+  EXPECT_FALSE(b.Laeuft);
+  EXPECT_EQ(e.Count, 4);
+  EXPECT_EQ(TStopUhr::ZeitText(e.Count), "00:00:00:4");
+  Ticks(6);
+  EXPECT_EQ(e.Count, 4) << "stopped";
+  b.SimStart();
+  EXPECT_EQ(e.Count, 0);
+  EXPECT_EQ(Ausgang(), 0);
+}
+
 TEST_F(Stoppuhr, TheElementsMenuDrivesTheComponent) {
   ASSERT_EQ(e.MenuItems.size(), 4u);
   EXPECT_EQ(e.MenuItems[0]->text(), "Start");

@@ -5,8 +5,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <memory>
 
 #include "DMMDlg.h"
@@ -102,14 +105,29 @@ TEST_F(Logger, ReadingsShowWithTheOhmSign) {
   EXPECT_EQ(form->P_AktMesswert->text(), "0.567 MOhm");
 }
 
+// The limit comes from the list's own height, at the first showing as after
+// a resize: 11 lines of 13 + 3 pixels at the default size of 600 x 440.
 TEST_F(Logger, TheListKeepsTheNewestReadingsUpToItsLimit) {
   Start();
-  form->ZeilenLimit = 9;
-  for (int i = 1; i <= 10; ++i) form->ShowMesswert(QString::number(i));
-  const QStringList zeilen = form->Messwert_Tabelle->toPlainText().split('\n');
-  ASSERT_EQ(zeilen.size(), 9);
-  EXPECT_EQ(zeilen.front(), "10");
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_EQ(form->size(), QSize(600, 440));
+  EXPECT_EQ(form->ZeilenLimit, 11);
+  for (int i = 1; i <= 12; ++i) form->ShowMesswert(QString::number(i));
+  QStringList zeilen = form->Messwert_Tabelle->toPlainText().split('\n');
+  ASSERT_EQ(zeilen.size(), 11);
+  EXPECT_EQ(zeilen.front(), "12");
   EXPECT_EQ(zeilen.back(), "2");
+
+  form->resize(600, 600);
+  QCoreApplication::processEvents();
+  const int limit = form->Messwert_Tabelle->height() / 16;
+  EXPECT_GT(limit, 11);
+  EXPECT_EQ(form->ZeilenLimit, limit);
+  for (int i = 13; i <= 40; ++i) form->ShowMesswert(QString::number(i));
+  zeilen = form->Messwert_Tabelle->toPlainText().split('\n');
+  ASSERT_EQ(zeilen.size(), limit);
+  EXPECT_EQ(zeilen.front(), "40");
 }
 
 TEST_F(Logger, TimeBaseButtonsStopAtTheEnds) {
@@ -123,6 +141,33 @@ TEST_F(Logger, TimeBaseButtonsStopAtTheEnds) {
   EXPECT_DOUBLE_EQ(form->Graf->Interval, 30);
   form->SB_TBDown->click();
   EXPECT_DOUBLE_EQ(form->Graf->Interval, 10);
+}
+
+// At the ends of the list the buttons do nothing: a running recording keeps
+// its points and goes on.
+TEST_F(Logger, TimeBaseButtonsAtTheEndsLeaveARecordingAlone) {
+  Start();
+  struct Fall {
+    const char* ende;
+    QToolButton* knopf;  // the button towards that end
+    int index;
+  } faelle[] = {{"first", form->SB_TBDown, 0}, {"last", form->SB_TBUp, 7}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ende);
+    for (int i = 0; i < 8; ++i) f.knopf->click();
+    ASSERT_EQ(form->Graf->Zeitbasis, f.index);
+    form->SB_Start->click();
+    ASSERT_TRUE(form->Graf->Recording);
+    form->Graf->AddWert(0, 0.1, 1);
+    form->Graf->AddWert(0, 0.2, 2);
+    const size_t punkte = form->Graf->Kanaele[0].size();
+    ASSERT_GT(punkte, 0u);
+    f.knopf->click();
+    EXPECT_TRUE(form->Graf->Recording);
+    EXPECT_EQ(form->Graf->Kanaele[0].size(), punkte);
+    EXPECT_EQ(form->Graf->Zeitbasis, f.index);
+    form->SB_Stop->click();
+  }
 }
 
 TEST_F(Logger, FileButtonsAreLockedWhileRecording) {
@@ -163,4 +208,21 @@ TEST_F(Logger, TheRecorderSamplesTheMetersFirstReading) {
   form->Graf->TimerTick();
   ASSERT_EQ(form->Graf->Kanaele[0].size(), 1u);
   EXPECT_DOUBLE_EQ(form->Graf->Kanaele[0][0].y, double(form->Graf->Device->GetMesswert(0)));
+}
+
+TEST_F(Logger, AMeterOnAPortThatCannotBeUsedSaysWhyAndTheLoggerGoesOn) {
+  Start();
+  Meter().SetComIndex(3);
+  com.Port(3).OeffnenFehler = EACCES;
+  dialogs.messages.clear();
+  Neustart();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].caption, "Tarvilog");
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("COM3: Keine Berechtigung für \"/dev/ttyS2\".") &&
+              dialogs.messages[0].text.contains("dialout"))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(form->COM_Label->text(), "COM3");
+  com.Port(3).OeffnenFehler = 0;
+  Neustart();
+  EXPECT_EQ(dialogs.messages.size(), 1u) << "a usable port says nothing";
 }

@@ -96,14 +96,15 @@ TEST(Captions, LookedUpByClassAndLanguage) {
       {"TBTREG16_T", 1, "Latch (16-bit)", "Latch (16-bit)"},
       {"TBTAnalogTaster2", 0, "Taster", "Taster"},
       {"TBTLed", 2, "", ""},
-      {"TBTHiTakt", 0, "", ""},
+      {"TBTHiTakt", 0, "Schneller\rTaktgenerator", "Schneller, Taktgenerator"},
+      {"TBTHiTakt", 1, "Fast pulse\rgenerator", "Fast pulse, generator"},
       {"TText", 1, "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TBibo::GetCaption(c.klasse, c.sprache), QString::fromUtf8(c.caption)) << c.klasse;
     EXPECT_EQ(TBibo::GetCaptionLine(c.klasse, c.sprache), QString::fromUtf8(c.line)) << c.klasse;
   }
-  EXPECT_EQ(TBibo::CaptionRowCount(), 168);
+  EXPECT_EQ(TBibo::CaptionRowCount(), 169);
 }
 
 TEST(Captions, EveryCaptionHasAtMostOneLineBreak) {

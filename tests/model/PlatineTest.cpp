@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "ClassRegistry.h"
 #include "GrundBT.h"
@@ -310,4 +312,90 @@ TEST_F(Sheet, RunningSheetIsGreyWithoutGrid) {
   for (int x = 0; x < 60; ++x)
     if (QColor(image.pixel(x, 5)) == QColor(230, 230, 230)) grid = true;
   EXPECT_TRUE(grid);
+}
+
+namespace {
+// Every pin of a component gets a wire from its free end 200 units away from the body.
+void WirePins(TPlatine* sheet, TIOBauteil* b) {
+  for (auto* list : {&b->Eingaenge, &b->Ausgaenge})
+    for (auto& pin : *list) {
+      int away = pin->X < b->Koerper.Left ? -200 : 200;
+      sheet->AddWire({pin->X, pin->Y}, {pin->X + away, pin->Y});
+    }
+  sheet->MarkiereAlle(false);
+}
+
+// A stub is marked exactly when its component is.
+std::string MarkFaults(TPlatine* sheet) {
+  std::string out;
+  for (TBauteil* x : sheet->Bauteile)
+    if (auto* s = dynamic_cast<TSegment*>(x); s && s->Besitzer && s->Markiert != s->Besitzer->Markiert)
+      out += "stub " + std::to_string(s->PinIndex) + (s->Markiert ? " marked alone; " : " left behind; ");
+  return out;
+}
+}  // namespace
+
+// After the stubs were made anew (a mirror or another pin count) they lie
+// behind their component in the list; a press beside a pin end must still
+// never take a stub apart from its component.
+TEST_F(Sheet, APressBesideAPinEndNeverMarksAStubAlone) {
+  // Each change is made, the pins are wired, and the change is undone and
+  // made again, so that the new stubs come after the wires in the list.
+  auto mirror = [this](TSheetBT* b) {
+    sheet->Markiere(b, true);
+    sheet->MirrorMarked();
+    sheet->MarkiereAlle(false);
+  };
+  const struct {
+    const char* name;
+    std::function<void(TSheetBT*)> change, again;
+  } changes[] = {
+      {"mirrored", mirror,
+       [&](TSheetBT* b) {
+         mirror(b);
+         mirror(b);
+       }},
+      {"three inputs", [](TSheetBT* b) { b->SetEingangsAnz(3); },
+       [](TSheetBT* b) {
+         b->SetEingangsAnz(2);
+         b->SetEingangsAnz(3);
+       }},
+  };
+  for (const auto& change : changes)
+    for (double zoom : {1.0, 2.5, 5.0, 20.0}) {
+      SCOPED_TRACE(testing::Message() << change.name << " at zoom " << zoom);
+      sheet->MarkiereAlle(true);
+      sheet->DeleteMarked();
+      sheet->SetZoom(zoom);
+      TSheetBT* b = Add(1000, 1000);
+      change.change(b);
+      WirePins(sheet, b);
+      change.again(b);
+      int reach = sheet->Mapping().LengthToDevice(10) + 3;
+      int step = sheet->Mapping().LengthToDevice(4 * sheet->Raster);
+      std::vector<QPoint> ends;
+      for (auto* list : {&b->Eingaenge, &b->Ausgaenge})
+        for (auto& pin : *list) ends.push_back(Px(pin->X, pin->Y));
+      for (QPoint end : ends)
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx) {
+            QPoint px = end + QPoint(dx, dy);
+            sheet->MouseDown(Qt::LeftButton, {}, px);
+            std::string faults = MarkFaults(sheet);
+            EXPECT_TRUE(faults.empty()) << faults << "at " << dx << "," << dy << " from the pin end";
+            if (sheet->Modus == pmAuswahl && sheet->Ziehen) {
+              // A drag there and back: the stubs stay on their pins all the way.
+              sheet->MouseMove(Qt::LeftButton, {}, px + QPoint(step, step));
+              EXPECT_TRUE(StubsAtPins(b)) << "dragged from " << dx << "," << dy;
+              sheet->MouseMove(Qt::LeftButton, {}, px);
+            }
+            sheet->MouseUp(Qt::LeftButton, {}, px);
+            if (sheet->Modus == pmVerbinden) {
+              sheet->MouseDown(Qt::RightButton, {}, px);  // the wire ends
+              sheet->MouseDown(Qt::RightButton, {}, px);  // back to select mode
+            }
+            ASSERT_EQ(sheet->Modus, pmAuswahl);
+            sheet->MarkiereAlle(false);
+          }
+    }
 }

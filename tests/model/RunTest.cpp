@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -63,12 +65,21 @@ class TTestPin : public TGrundBT {
   }
 };
 
-const TSignal* Out(TIOBauteil* b, int i = 0) { return &b->Ausgangswerte[size_t(i)]; }
+// An output named by its component and number: a run keeps the values in
+// its own storage, so the place is looked up once the run is prepared.
+struct Ausgang {
+  TIOBauteil* b = nullptr;  // nullptr: unconnected
+  int i = 0;
+  Ausgang(std::nullptr_t) {}
+  Ausgang(TIOBauteil* bauteil, int nummer) : b(bauteil), i(nummer) {}
+  const TSignal* Ort() const { return b ? &b->Ausgangswerte[size_t(i)] : nullptr; }
+};
+Ausgang Out(TIOBauteil* b, int i = 0) { return {b, i}; }
 
 struct Bindung {
   TIOBauteil* bauteil;
   int eingang;
-  const TSignal* treiber;  // nullptr: unconnected
+  Ausgang treiber;
 };
 
 struct NetzFall {
@@ -223,8 +234,8 @@ TEST(NetsAndDrivers, InputsAreBoundToTheOneOutputOnTheirNet) {
     p.PrepareRun();
     EXPECT_EQ(p.Kurzschluss, f.kurzschluss) << f.name;
     for (const Bindung& b : erwartet) {
-      EXPECT_EQ(b.bauteil->Quellen[size_t(b.eingang)], b.treiber) << f.name;
-      if (!b.treiber) {
+      EXPECT_EQ(b.bauteil->Quellen[size_t(b.eingang)], b.treiber.Ort()) << f.name;
+      if (!b.treiber.b) {
         EXPECT_TRUE(b.bauteil->GetEingangDigital(b.eingang)) << f.name << ": open reads high";
       }
     }
@@ -242,9 +253,9 @@ TEST(NetsAndDrivers, EveryWireOfANetCarriesItsDriverAndAMacroKnowsTheDriversAtIt
   ASSERT_FALSE(p.Kurzschluss);
   for (TSegment* s : p.SegmentListe) {
     const bool amNetz = s->Netz == q->Ausgaenge[0]->Segment->Netz;
-    EXPECT_EQ(s->Treiber, amNetz ? Out(q) : nullptr) << s->X1 << "," << s->Y1 << " " << s->X2 << "," << s->Y2;
+    EXPECT_EQ(s->Treiber, amNetz ? Out(q).Ort() : nullptr) << s->X1 << "," << s->Y1 << " " << s->X2 << "," << s->Y2;
   }
-  EXPECT_EQ(m->EingangsTreiber, std::vector<const TSignal*>{Out(q)});
+  EXPECT_EQ(m->EingangsTreiber, std::vector<const TSignal*>{Out(q).Ort()});
   EXPECT_EQ(m->AusgangsTreiber, std::vector<const TSignal*>{nullptr});
   p.StopRun();
 }
@@ -265,8 +276,8 @@ TEST(NetsAndDrivers, ASecondRunWithMoreNetsBindsTheNewInputs) {
   }
   p.PrepareRun();
   EXPECT_FALSE(p.Kurzschluss);
-  EXPECT_EQ(a->Quellen[0], Out(q));
-  for (auto [q2, a2] : neue) EXPECT_EQ(a2->Quellen[0], Out(q2));
+  EXPECT_EQ(a->Quellen[0], Out(q).Ort());
+  for (auto [q2, a2] : neue) EXPECT_EQ(a2->Quellen[0], Out(q2).Ort());
   p.StopRun();
 }
 
@@ -448,6 +459,45 @@ TEST_F(ZustandsFixture, PassesRedrawEveryRateDiv57thPass) {
   p->Step();
   EXPECT_TRUE(draht->Pegel);
   EXPECT_FALSE(q->NeuZeichnen) << "the redraw repaints the pins and clears the flag";
+}
+
+// Counts its paints.
+class TGemalt : public TLeser {
+ public:
+  int gemalt = 0;
+  void Paint(TCanvas& c) override {
+    ++gemalt;
+    TLeser::Paint(c);
+  }
+};
+
+// Nothing moves during a run, so the state display and the paints of the
+// view look only at what is in view; what comes into view is brought up to date.
+TEST_F(ZustandsFixture, DuringARunOnlyWhatIsInViewIsComparedAndPainted) {
+  TSegment* fern = p->NewSegment({15000, 15000}, {15200, 15000});
+  auto* nah = Platziere<TGemalt>(*p, 300, 1500);
+  auto* weit = Platziere<TGemalt>(*p, 15000, 15500);
+  Start(true, true, 570);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ansicht));
+  p->Laeuft = true;
+  p->Tick();
+  EXPECT_TRUE(draht->Pegel);
+  EXPECT_FALSE(fern->Pegel) << "out of view, not compared";
+  nah->gemalt = weit->gemalt = 0;
+  p->repaint();
+  EXPECT_GT(nah->gemalt, 0);
+  EXPECT_EQ(weit->gemalt, 0) << "out of view, not painted";
+
+  const QPoint d = p->LogicalToClient({15000, 15000});
+  p->move(-(d.x() - 50), -(d.y() - 50));
+  p->Tick();
+  EXPECT_TRUE(fern->Pegel) << "in view now";
+  nah->gemalt = weit->gemalt = 0;
+  p->repaint();
+  EXPECT_EQ(nah->gemalt, 0);
+  EXPECT_GT(weit->gemalt, 0);
+  p->Laeuft = false;
+  p->move(0, 0);
 }
 
 TEST_F(ZustandsFixture, NoRedrawWithTheDisplayOffOrTheSheetHidden) {

@@ -221,3 +221,28 @@ TEST_F(IniFileTest, NewKeysGoIntoTheirOwnSection) {
   EXPECT_EQ(ini.ReadSection("A"), (QStringList{"x", "z"}));
   EXPECT_EQ(ini.ReadSection("B"), QStringList{"y"});
 }
+
+TEST_F(IniFileTest, AWriteThatCannotReachTheFileSaysSoAndKeepsTheOldFile) {
+  // A folder where the file should be: every kind of write fails.
+  QDir(dir.path()).mkdir("HARDWARE.INI");
+  TIniFile ordner(Path("HARDWARE.INI"));
+  EXPECT_FALSE(ordner.WriteString("1.LPT1", "Basisadresse", "0378"));
+  EXPECT_EQ(ordner.Fehler(), "Unter diesem Namen liegt ein Ordner.");
+  EXPECT_FALSE(ordner.WriteInteger("1.LPT1", "COM", 1));
+  EXPECT_FALSE(ordner.WriteBool("1.LPT1", "X", true));
+  ordner.BeginUpdate(true);
+  EXPECT_TRUE(ordner.WriteString("1.LPT1", "Basisadresse", "0378")) << "collected in memory";
+  EXPECT_FALSE(ordner.UpdateFile());
+  EXPECT_EQ(ordner.Fehler(), "Unter diesem Namen liegt ein Ordner.");
+
+  WriteFile(Path(), "[OPTIONS]\r\nFPX=12\r\n");
+  TIniFile ini(Path());
+  EXPECT_TRUE(ini.DeleteKey("OPTIONS", "FEHLT")) << "nothing to write";
+  ini.BeginUpdate();
+  EXPECT_TRUE(ini.WriteInteger("OPTIONS", "FPY", 7));
+  EXPECT_EQ(ini.ReadInteger("OPTIONS", "FPY", 0), 7) << "reads see the collected writes";
+  EXPECT_EQ(ReadFile(Path()), "[OPTIONS]\r\nFPX=12\r\n") << "nothing written before the update";
+  EXPECT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ReadFile(Path()), "[OPTIONS]\r\nFPX=12\r\nFPY=7\r\n");
+  EXPECT_TRUE(ini.Fehler().isEmpty());
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <future>
 
 #include "Pseudoterminal.h"
@@ -170,27 +172,30 @@ TEST_F(SystemSerialPort, AWriteThatTheLineDoesNotTakeEndsAtItsTimeOrAtTheClose) 
   EXPECT_EQ(t.Fehler, EBADF);
 }
 
-TEST(SystemSerialPorts, AFileThatIsNoCharacterDeviceOrIsMissingDoesNotOpen) {
+TEST(SystemSerialPorts, APathWhoseKindIsNoSerialPortSaysWhyAndAMissingOneIsMissing) {
   QTemporaryFile datei;
   ASSERT_TRUE(datei.open());
-  TComZuordnung keinGeraet(8, datei.fileName());
-  TComZuordnung fehlt(9, "/nonexistent/ttyS0");
+  QTemporaryDir ordner;
+  struct Fall {
+    int com;
+    QString pfad;
+    int fehler;
+  } faelle[] = {
+      {8, datei.fileName(), TComGeraete::kKeinZeichengeraet},
+      {9, ordner.path(), TComGeraete::kKeinZeichengeraet},
+      {10, "/dev/null", ENOTTY},  // a character device, but no terminal
+      {11, "/nonexistent/ttyS0", ENOENT},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad.toStdString());
+    TComZuordnung z(f.com, f.pfad);
+    int fehler = 0;
+    EXPECT_EQ(SystemComGeraete().Oeffnen(f.com, fehler), nullptr);
+    EXPECT_EQ(fehler, f.fehler);
+    EXPECT_EQ(SystemComGeraete().Pfad(f.com), f.pfad);
+  }
   int fehler = 0;
-  EXPECT_EQ(SystemComGeraete().Oeffnen(8, fehler), nullptr);
-  EXPECT_EQ(fehler, TComGeraete::kKeinZeichengeraet);
-  EXPECT_EQ(SystemComGeraete().Oeffnen(9, fehler), nullptr);
-  EXPECT_EQ(fehler, ENOENT);
   EXPECT_EQ(SystemComGeraete().Oeffnen(0, fehler), nullptr);
   EXPECT_EQ(fehler, ENOENT);
   EXPECT_EQ(SystemComGeraete().Oeffnen(20, fehler), nullptr);
-}
-
-TEST(SystemSerialPorts, ACharacterDeviceThatIsNoTerminalOpensButRefusesItsSettings) {
-  TComZuordnung null(10, "/dev/null");
-  int fehler = 0;
-  auto g = SystemComGeraete().Oeffnen(10, fehler);
-  if (!g) GTEST_SKIP() << "no /dev/null here: " << fehler;
-  EXPECT_EQ(g->ZustandSetzen(TComDCB{}), ENOTTY);
-  uint32_t s = 0;
-  EXPECT_EQ(g->Modemstatus(s), ENOTTY);
 }

@@ -5,8 +5,8 @@
 ScriptedDialogHost::ScriptedDialogHost() { SetDialogHost(this); }
 ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(nullptr); }
 
-int ScriptedDialogHost::MessageBox(QWidget*, const QString& text, const QString& caption, int flags) {
-  messages.push_back({text, caption, flags});
+int ScriptedDialogHost::MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags) {
+  messages.push_back({text, caption, flags, parent});
   if (answers.empty()) return IDOK;
   int a = answers.front();
   answers.pop_front();

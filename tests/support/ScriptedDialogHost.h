@@ -14,6 +14,7 @@ class ScriptedDialogHost : public TDialogHost {
   struct Message {
     QString text, caption;
     int flags;
+    QWidget* parent = nullptr;  // the owner the box was given
   };
 
   ScriptedDialogHost();
