@@ -103,6 +103,6 @@ TFestwertDlg::TFestwertDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
 bool TFestwertDlg::Abfragen(long double& wert) {
   Wert->setText(WertToStr(wert));
   if (DialogHost().Exec(*this) != mrOk) return false;
-  wert = Zahlwert(Wert);
+  wert = Zahlwert(Wert, wert);
   return true;
 }

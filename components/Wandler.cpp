@@ -60,8 +60,8 @@ void TBTWandler::Eigenschaften() {
     SetAusgangsAnz(dlg.AusgangsAnz->value());
   else
     SetEingangsAnz(dlg.AusgangsAnz->value());
-  Minimum = Zahlwert(dlg.Min);
-  Maximum = Zahlwert(dlg.Max);
+  Minimum = Zahlwert(dlg.Min, Minimum);
+  Maximum = Zahlwert(dlg.Max, Maximum);
 }
 
 void TBTWandler::SimStart() {

@@ -139,6 +139,8 @@ void TPinEdit::BereichAnzeigen(TPin* pin) {
   if (pin) {
     MinEdit->setText(FloatToStrGeneral(pin->Min, 15, 0, DecimalSeparator()));
     MaxEdit->setText(FloatToStrGeneral(pin->Max, 15, 0, DecimalSeparator()));
+    minGezeigt_ = MinEdit->text();
+    maxGezeigt_ = MaxEdit->text();
   } else {
     MinEdit->setText(QStringLiteral("0"));
     MaxEdit->setText(QStringLiteral("0"));
@@ -153,12 +155,13 @@ void TPinEdit::BeschreibungenUebernehmen(TIOPort* port) {
 }
 
 void TPinEdit::BereichUebernehmen(TPin* pin) {
-  // Only an analog pin's range is edited; a text that is no number leaves its end as it was.
+  // Only an analog pin's range is edited; an end whose text is no number, or
+  // is still the one shown (its value rounded to 15 digits), stays as it was.
   if (!pin || !pin->Analog) return;
   const TZahlRegel regel = BereichRegel(QString());
   long double v = 0;
-  if (LiesZahl(MinEdit->text(), regel, v)) pin->Min = v;
-  if (LiesZahl(MaxEdit->text(), regel, v)) pin->Max = v;
+  if (MinEdit->text() != minGezeigt_ && LiesZahl(MinEdit->text(), regel, v)) pin->Min = v;
+  if (MaxEdit->text() != maxGezeigt_ && LiesZahl(MaxEdit->text(), regel, v)) pin->Max = v;
 }
 
 bool TPinEdit::EingabenOk(bool mitBeschreibungen) {

@@ -60,4 +60,5 @@ class TPinEdit : public QWidget {
   TIOPort* ZeigterPort() const;
   std::vector<TIOPort*> portliste_;
   bool fuellt_ = false;
+  QString minGezeigt_, maxGezeigt_;  // the range as shown for the current pin
 };

@@ -270,7 +270,7 @@ void TLedbarDialog::Uebernehmen(TLEDBAR& bar) const {
   bar.SetLEDAttack(zeit(SE_Anstieg, anstiegMs_));
   bar.SetLEDDecay(zeit(SE_Abfall, abfallMs_));
   bar.SetLEDAnzahl(SE_Anzahl->value());
-  bar.Von = double(Zahlwert(ED_Min));
-  bar.Bis = double(Zahlwert(ED_Max));
+  bar.Von = double(Zahlwert(ED_Min, bar.Von));
+  bar.Bis = double(Zahlwert(ED_Max, bar.Bis));
   bar.LetzteSeite = Seiten->currentWidget()->objectName();
 }

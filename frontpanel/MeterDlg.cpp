@@ -156,7 +156,7 @@ void TMeterDlg::Fuellen(const TMeter& m) {
 
 void TMeterDlg::Uebernehmen(TMeter& m) const {
   m.LetzteSeite = Seiten->currentWidget()->objectName();
-  m.SetBereich(double(Zahlwert(ED_Links)), double(Zahlwert(ED_Rechts)));
+  m.SetBereich(double(Zahlwert(ED_Links, m.MLinks())), double(Zahlwert(ED_Rechts, m.MRechts())));
   m.SetMEinheit(ED_Einheit->text());
   m.SetCaption(ED_Titel->text());
   m.SetMTraegheit(SE_Traegheit->value());

@@ -155,7 +155,7 @@ void TNumEingabe::ShowProperties() {
   dlg.SetHintergrund(HGFarbe);
   dlg.SetTextFarbe(TextFarbe);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  DefaultWert = double(Zahlwert(dlg.E_Default));
+  DefaultWert = double(Zahlwert(dlg.E_Default, DefaultWert));
   HGFarbe = dlg.Hintergrund();
   TextFarbe = dlg.TextFarbe();
   ZeigeDefault();

@@ -117,11 +117,11 @@ void TPotiDlg::Fuellen(const TPoti& poti) {
 
 void TPotiDlg::Uebernehmen(TPoti& poti) const {
   poti.SetKnopfFarbe(farbe_);
-  poti.SetBereich(double(Zahlwert(ED_Links)), double(Zahlwert(ED_Rechts)));
+  poti.SetBereich(double(Zahlwert(ED_Links, poti.PLinks())), double(Zahlwert(ED_Rechts, poti.PRechts())));
   poti.SetPAufloesung(SE_Schritte->value());
   poti.SetPTyp(RB_RechtsLog->isChecked()  ? TPoti::psRechtsLog
                : RB_LinksLog->isChecked() ? TPoti::psLinksLog
                                           : TPoti::psLinear);
-  poti.Startwert = double(Zahlwert(ED_Start));
+  poti.Startwert = double(Zahlwert(ED_Start, poti.Startwert));
   poti.ResetState();
 }

@@ -185,7 +185,7 @@ void TYTGraf::YRangeDialog() {
   dlg.bis->setText(FloatToText(Graf->Raster->ymax));
   dlg.Einheit->setText(YEinheit);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  const double von = double(Zahlwert(dlg.von)), bis = double(Zahlwert(dlg.bis));
+  const double von = double(Zahlwert(dlg.von, Graf->Raster->ymin)), bis = double(Zahlwert(dlg.bis, Graf->Raster->ymax));
   YEinheit = CutToShortString(dlg.Einheit->text(), 10);
   Graf->SetYEinheit(YEinheit);
   Graf->SetRange(Graf->Raster->xmin, Graf->Raster->xmax, von, bis);

@@ -41,6 +41,8 @@ class TDialogPruefung : public QObject {
 // The property that keeps the text a spin box held when it lost the focus
 // with an entry that is no value of it.
 const char* const kVerworfen = "vektronaVerworfen";
+// The text a number field held when its dialog was shown.
+const char* const kAnfang = "vektronaAnfang";
 
 // The helpers carry no meta-object of their own, so they are found by their C++ type.
 template <class T>
@@ -238,6 +240,12 @@ long double Zahlwert(const QLineEdit* feld) {
   return v;
 }
 
+long double Zahlwert(const QLineEdit* feld, long double bisher) {
+  const QVariant anfang = feld->property(kAnfang);
+  if (anfang.isValid() && anfang.toString() == feld->text()) return bisher;
+  return Zahlwert(feld);
+}
+
 QString ZahlText(long double wert, TZahlSchrift schrift) {
   switch (schrift) {
     case TZahlSchrift::Ganz: return QString::number(qlonglong(wert));
@@ -376,6 +384,8 @@ bool EingabenPruefen(QDialog& dialog) {
 }
 
 void EingabenVorbereiten(QDialog& dialog) {
+  for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+    if (const TFeldRegel* r = RegelVon(e); r && !r->Text) e->setProperty(kAnfang, e->text());
   for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
     if (QObject::disconnect(b, &QAbstractButton::clicked, &dialog, &QDialog::accept))
       QObject::connect(b, &QAbstractButton::clicked, &dialog, [d = &dialog] {

@@ -55,6 +55,9 @@ void Zahlfeld(QSpinBox* feld, TZahlRegel regel);
 bool LiesZahl(const QString& text, const TZahlRegel& regel, long double& wert);
 // The value of a registered field whose entry passed; 0 for a text that fails.
 long double Zahlwert(const QLineEdit* feld);
+// The same, but `bisher` while the field still holds the text it was shown
+// with: a value that its text shows rounded is not changed by OK alone.
+long double Zahlwert(const QLineEdit* feld, long double bisher);
 // A value as the messages write it for `schrift`.
 QString ZahlText(long double wert, TZahlSchrift schrift);
 // "In the field ..., '...' is not a number from ... to ...", in the current language.
@@ -106,7 +109,7 @@ bool FeldPruefen(QWidget* feld);
 // user has been told about the first that fails.
 bool EingabenPruefen(QDialog& dialog);
 // Readies `dialog` for its checks; the dialog host calls it before it shows
-// a dialog. A button that closes the dialog with OK (connected to
+// a dialog. The number fields remember the texts they are shown with. A button that closes the dialog with OK (connected to
 // QDialog::accept) then runs the checks first and keeps the dialog open
 // when they fail; the spin boxes keep an entry that is no value for the
 // check, which they would otherwise replace by their last value when they

@@ -245,6 +245,22 @@ TEST_F(SettingsDialog, ADescriptionTheProjectFileCannotHoldIsRefused) {
   EXPECT_EQ(io.Ports[0]->Pins[0]->Beschreibung, vorher);
 }
 
+// The range shows 15 digits; OK on a range left alone keeps the pin's own values.
+TEST_F(SettingsDialog, ARangeLeftAloneKeepsItsValues) {
+  TBTAnalog b;
+  TPin& p = *b.Interface->Ports[0]->Pins[0];
+  p.Min = -1.0L / 3;
+  p.Max = 10.0L / 3;
+  host.dialogs.push_back([&](QDialog& d) {
+    Editor(d).PinGrid->setCurrentCell(1, 1);  // another pin, and back
+    Editor(d).PinGrid->setCurrentCell(0, 1);
+    return DrueckeOK(d);
+  });
+  b.Eigenschaften();
+  EXPECT_EQ(p.Min, -1.0L / 3);
+  EXPECT_EQ(p.Max, 10.0L / 3);
+}
+
 TEST_F(SettingsDialog, ADriverWithoutADialogShowsNothing) {
   struct TOhne : TBTHardware {
     TOhne() : TBTHardware(std::make_unique<TIOInterface>(), "X", "X") {}

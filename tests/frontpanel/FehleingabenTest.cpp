@@ -209,10 +209,27 @@ TEST(ElementDialoge, OkOnADialogLeftAloneChangesNothing) {
   meter.userEdit = true;
   ASSERT_EQ(meter.MTraegheit(), 20) << "a new meter";
   meter.SetMSkalenteile(0);
+  meter.SetBereich(0.123456789012, 2.0 / 3);  // the fields show 8 digits of them
   host.dialogs.push_back(ok);
   meter.ShowProperties();
   EXPECT_EQ(meter.MTraegheit(), 20);
   EXPECT_EQ(meter.MSkalenteile(), 0);
+  EXPECT_EQ(meter.MLinks(), 0.123456789012);
+  EXPECT_EQ(meter.MRechts(), 2.0 / 3);
+
+  TNumEingabe eingabe;
+  eingabe.userEdit = true;
+  eingabe.DefaultWert = 1.0 / 3;
+  host.dialogs.push_back(ok);
+  eingabe.ShowProperties();
+  EXPECT_EQ(eingabe.DefaultWert, 1.0 / 3);
+
+  TPoti poti;
+  poti.userEdit = true;
+  poti.Startwert = 100.0 / 7;
+  host.dialogs.push_back(ok);
+  poti.ShowProperties();
+  EXPECT_EQ(poti.Startwert, 100.0 / 7);
 
   TLEDBAR bar;
   bar.userEdit = true;
@@ -220,12 +237,14 @@ TEST(ElementDialoge, OkOnADialogLeftAloneChangesNothing) {
   bar.LEDGroesse = 150;
   bar.SetLEDAttack(75);   // between two steps of the spin edit
   bar.SetLEDDecay(1000);  // beyond the ten steps once offered
+  bar.Bis = 99.999999999;
   host.dialogs.push_back(ok);
   bar.ShowProperties();
   EXPECT_EQ(bar.LEDAnzahl(), 80);
   EXPECT_EQ(bar.LEDGroesse, 150);
   EXPECT_EQ(bar.LEDAttack(), 75);
   EXPECT_EQ(bar.LEDDecay(), 1000);
+  EXPECT_EQ(bar.Bis, 99.999999999);
 
   TPLED led;
   led.userEdit = true;
