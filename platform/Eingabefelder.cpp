@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <cmath>
-#include <vector>
 
 #include "Codecs.h"
 #include "DialogHost.h"
@@ -124,8 +123,18 @@ std::pair<long double, long double> BereichVon(const TZahlRegel& r) { return r.B
 // with a part of the dialog other than a page that is not shown just now.
 bool Aktiv(const QWidget* w, const QWidget* dialog) {
   if (!w->isEnabled()) return false;
-  for (const QWidget* p = w; p && p != dialog; p = p->parentWidget())
-    if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+  for (const QWidget* p = w; p && p != dialog; p = p->parentWidget()) {
+    const auto* stapel = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (!stapel) {
+      if (p->isHidden()) return false;
+      continue;
+    }
+    // A page whose tab is hidden or disabled cannot be reached.
+    if (const auto* seiten = qobject_cast<const QTabWidget*>(stapel->parentWidget())) {
+      const int i = seiten->indexOf(const_cast<QWidget*>(p));
+      if (i >= 0 && (!seiten->isTabVisible(i) || !seiten->isTabEnabled(i))) return false;
+    }
+  }
   return true;
 }
 

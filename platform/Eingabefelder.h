@@ -60,7 +60,8 @@ long double Zahlwert(const QLineEdit* feld);
 long double Zahlwert(const QLineEdit* feld, long double bisher);
 // A value as the messages write it for `schrift`.
 QString ZahlText(long double wert, TZahlSchrift schrift);
-// "In the field ..., '...' is not a number from ... to ...", in the current language.
+// "The field ... does not take '...'. It takes a number from ... to ...", in
+// the current language.
 QString ZahlFehlerText(const QString& name, const QString& text, const TZahlRegel& regel);
 
 // Registers a text field whose text goes into a file that stores texts as
@@ -109,11 +110,11 @@ bool FeldPruefen(QWidget* feld);
 // user has been told about the first that fails.
 bool EingabenPruefen(QDialog& dialog);
 // Readies `dialog` for its checks; the dialog host calls it before it shows
-// a dialog. The number fields remember the texts they are shown with. A button that closes the dialog with OK (connected to
-// QDialog::accept) then runs the checks first and keeps the dialog open
-// when they fail; the spin boxes keep an entry that is no value for the
-// check, which they would otherwise replace by their last value when they
-// lose the focus.
+// a dialog. The number fields remember the texts they are shown with. A
+// button that closes the dialog with OK (connected to QDialog::accept) then
+// runs the checks first and keeps the dialog open when they fail; the spin
+// boxes keep an entry that is no value for the check, which they would
+// otherwise replace by their last value when they lose the focus.
 void EingabenVorbereiten(QDialog& dialog);
 
 // Tells the user `text` about `feld` (a warning with the dialog's title),
