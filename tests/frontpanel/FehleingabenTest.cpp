@@ -146,55 +146,53 @@ TEST(ElementDialoge, RefuseEveryEntryThatIsNoNumberInTheFieldsRange) {
   for (const TFeldFall& f : faelle) fehleingaben::Pruefe(f);
 }
 
-// Ends that the element cannot show as a range are refused together.
+// Ends that the element cannot show as a range are refused together, and
+// the range the element had stays.
 TEST(ElementDialoge, RangesTheElementCannotShowAreRefused) {
-  ScriptedDialogHost host;
-  TMeter m;
-  m.userEdit = true;
-  host.dialogs.push_back([](QDialog& d) {
-    auto& dlg = Als<TMeterDlg>(d);
-    dlg.ED_Links->setText("5");
-    dlg.ED_Rechts->setText("5.0000001");
-    dlg.BT_OK->click();
-    return d.result();
-  });
-  m.ShowProperties();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text,
-            "Die Werte in „Endwert links“ und „Endwert rechts“ müssen sich um mindestens 1E-6 unterscheiden.");
-  EXPECT_EQ(m.MLinks(), 0.0);
-  EXPECT_EQ(m.MRechts(), 100.0);
-
+  TMeter meter;
   TLEDBAR bar;
-  bar.userEdit = true;
-  host.dialogs.push_back([](QDialog& d) {
-    auto& dlg = Als<TLedbarDialog>(d);
-    dlg.ED_Min->setText("10");
-    dlg.ED_Max->setText("10.00005");
-    dlg.BT_OK->click();
-    return d.result();
-  });
-  bar.ShowProperties();
-  ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[1].text, "Der Wert in „Messbereich, Max“ muss um mehr als 0.0001 über dem in „Messbereich, Min“ liegen.")
-      << "the range stays, now with a message";
-  EXPECT_EQ(bar.Von, 0.0);
-  EXPECT_EQ(bar.Bis, 100.0);
-
   TFPXY xy;
-  host.dialogs.push_back([](QDialog& d) {
-    auto& dlg = Als<TXYDlg>(d);
-    dlg.xVon->setText("-1e16");
-    dlg.XBis->setText("1e16");
-    dlg.Button2->click();
-    return d.result();
-  });
-  xy.ShowProperties();
-  ASSERT_EQ(host.messages.size(), 3u);
-  EXPECT_EQ(host.messages[2].text,
-            "Die Werte in „X-Skale, Min“ und „X-Skale, Max“ müssen sich um mindestens 1E-15 und höchstens 1E15 unterscheiden.")
-      << "the chart could not show it, and the element would keep it";
-  EXPECT_EQ(xy.xmin, -10.0);
+  meter.userEdit = bar.userEdit = true;
+  auto tippe = [](QLineEdit* von, QLineEdit* bis, const char* a, const char* b) {
+    von->setText(a);
+    bis->setText(b);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> oeffne;
+    std::function<void(QDialog&)> tippe;
+    const char* text;
+    std::function<std::pair<double, double>()> bereich;
+    std::pair<double, double> vorher;
+  } faelle[] = {
+      {"meter", [&] { meter.ShowProperties(); },
+       [&](QDialog& d) { tippe(Als<TMeterDlg>(d).ED_Links, Als<TMeterDlg>(d).ED_Rechts, "5", "5.0000001"); },
+       "Die Werte in „Endwert links“ und „Endwert rechts“ müssen sich um mindestens 1E-6 unterscheiden.",
+       [&] { return std::pair{meter.MLinks(), meter.MRechts()}; }, {0, 100}},
+      // The Part kept the old range without a word; now it says why.
+      {"LED bar", [&] { bar.ShowProperties(); },
+       [&](QDialog& d) { tippe(Als<TLedbarDialog>(d).ED_Min, Als<TLedbarDialog>(d).ED_Max, "10", "10.00005"); },
+       "Der Wert in „Messbereich, Max“ muss um mehr als 0.0001 über dem in „Messbereich, Min“ liegen.",
+       [&] { return std::pair{bar.Von, bar.Bis}; }, {0, 100}},
+      // The chart could not show it, and the element would keep it.
+      {"plotter", [&] { xy.ShowProperties(); },
+       [&](QDialog& d) { tippe(Als<TXYDlg>(d).xVon, Als<TXYDlg>(d).XBis, "-1e16", "1e16"); },
+       "Die Werte in „X-Skale, Min“ und „X-Skale, Max“ müssen sich um mindestens 1E-15 und höchstens 1E15 unterscheiden.",
+       [&] { return std::pair{xy.xmin, xy.xmax}; }, {-10, 10}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ScriptedDialogHost host;
+    host.dialogs.push_back([&](QDialog& d) {
+      f.tippe(d);
+      fehleingaben::OK(d)->click();
+      return d.result();
+    });
+    f.oeffne();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, QString::fromUtf8(f.text));
+    EXPECT_EQ(f.bereich(), f.vorher);
+  }
 }
 
 // OK on a dialog left alone keeps what the element holds, also values beyond
