@@ -14,7 +14,11 @@ TAxFactory& AxFactory() {
   return g_fabrik ? *g_fabrik : keine;
 }
 
-void SetAxFactory(TAxFactory* fabrik) { g_fabrik = fabrik; }
+TAxFactory* SetAxFactory(TAxFactory* fabrik) {
+  TAxFactory* vorher = g_fabrik;
+  g_fabrik = fabrik;
+  return vorher;
+}
 
 QWidget* AxOwner() {
   for (QWidget* w : QApplication::topLevelWidgets())

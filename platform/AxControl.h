@@ -33,8 +33,8 @@ class TAxFactory {
 // The program's factory. This system has no ActiveX, so the default one
 // finds no control; tests put a simulated one in its place.
 TAxFactory& AxFactory();
-// Replaces the factory; nullptr brings back the default one.
-void SetAxFactory(TAxFactory* fabrik);
+// Replaces the factory and returns the one it replaced; nullptr brings back the default one.
+TAxFactory* SetAxFactory(TAxFactory* fabrik);
 
 // The owner of controls and of the driver messages: the program's main
 // window when there is one, else the active window.

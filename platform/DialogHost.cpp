@@ -18,7 +18,11 @@ TDialogHost* g_host = nullptr;
 }  // namespace
 
 TDialogHost& DialogHost() { return g_host ? *g_host : DefaultHost(); }
-void SetDialogHost(TDialogHost* host) { g_host = host; }
+TDialogHost* SetDialogHost(TDialogHost* host) {
+  TDialogHost* vorher = g_host;
+  g_host = host;
+  return vorher;
+}
 
 int TDialogHost::MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags) {
   QMessageBox box(parent);

@@ -56,8 +56,8 @@ class TDialogHost {
 };
 
 TDialogHost& DialogHost();
-// Replaces the host; nullptr brings back the default one.
-void SetDialogHost(TDialogHost* host);
+// Replaces the host and returns the one it replaced; nullptr brings back the default one.
+TDialogHost* SetDialogHost(TDialogHost* host);
 
 // "Text|*.a|Other|*.b" in the form of the platform's file dialogs.
 QString ConvertFilter(const QString& filter, int index, QString* selected);

@@ -27,7 +27,11 @@ int64_t ZaehlerFrequenz = 1'000'000'000;
 
 int64_t QueryPerformanceCounter() { return Quelle().Zaehlerstand(); }
 int64_t QueryPerformanceFrequency() { return Quelle().Frequenz(); }
-void SetZeitquelle(TZeitquelle* quelle) { g_quelle = quelle; }
+TZeitquelle* SetZeitquelle(TZeitquelle* quelle) {
+  TZeitquelle* vorher = g_quelle;
+  g_quelle = quelle;
+  return vorher;
+}
 int64_t GetTickCount() {
   const TZeitquelle& q = Quelle();
   const int64_t stand = q.Zaehlerstand(), f = q.Frequenz();

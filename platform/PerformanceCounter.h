@@ -13,8 +13,8 @@ class TZeitquelle {
 
 int64_t QueryPerformanceCounter();
 int64_t QueryPerformanceFrequency();
-// Replaces the source; nullptr brings back the steady clock.
-void SetZeitquelle(TZeitquelle* quelle);
+// Replaces the source and returns the one it replaced; nullptr brings back the steady clock.
+TZeitquelle* SetZeitquelle(TZeitquelle* quelle);
 // Milliseconds since some fixed start, for a system without a counter; read
 // from the same source, so a test's source moves it too.
 int64_t GetTickCount();

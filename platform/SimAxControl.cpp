@@ -34,11 +34,11 @@ std::optional<int32_t> TSimAxControl::GetIndexed(int dispId, int16_t index) {
   return it->second;
 }
 
-TSimAxFactory::TSimAxFactory() { SetAxFactory(this); }
+TSimAxFactory::TSimAxFactory() : vorher_(SetAxFactory(this)) {}
 
 TSimAxFactory::~TSimAxFactory() {
   for (TSimAxControl* c : Leben) c->fabrik_ = nullptr;
-  SetAxFactory(nullptr);
+  SetAxFactory(vorher_);
 }
 
 std::unique_ptr<TAxControl> TSimAxFactory::Create(const QString& klassenId, QWidget* besitzer) {

@@ -67,4 +67,7 @@ class TSimAxFactory : public TAxFactory {
   int Freigegeben = 0;
 
   std::unique_ptr<TAxControl> Create(const QString& klassenId, QWidget* besitzer) override;
+
+ private:
+  TAxFactory* vorher_;
 };

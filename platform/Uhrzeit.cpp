@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 std::function<QDateTime()>& Uhr() {
@@ -21,7 +22,7 @@ QString SystemZeitformat() {
 
 QDateTime Jetzt() { return Uhr() ? Uhr()() : QDateTime::currentDateTime(); }
 
-void SetJetzt(std::function<QDateTime()> uhr) { Uhr() = std::move(uhr); }
+std::function<QDateTime()> SetJetzt(std::function<QDateTime()> uhr) { return std::exchange(Uhr(), std::move(uhr)); }
 
 QString ZeitText(const QTime& zeit) {
   return QLocale::system().toString(zeit, g_zeitformat.isEmpty() ? SystemZeitformat() : g_zeitformat);

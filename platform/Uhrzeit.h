@@ -8,8 +8,9 @@
 // The local date and time, and their texts as the system writes them.
 
 QDateTime Jetzt();
-// Tests fix the clock; an empty function goes back to the system's.
-void SetJetzt(std::function<QDateTime()> uhr);
+// Tests fix the clock; an empty function goes back to the system's. Returns
+// the clock it replaced.
+std::function<QDateTime()> SetJetzt(std::function<QDateTime()> uhr);
 
 // The time in the system's long time format without a time zone ("10:17:34").
 QString ZeitText(const QTime& zeit);

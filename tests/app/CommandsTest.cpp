@@ -266,11 +266,15 @@ TEST_F(Commands, ModeButtonsSetEverySheet) {
 }
 
 TEST_F(Commands, RightClickBesideASmallSheetZoomsOut) {
-  sheet->SetZoom(0.5);
+  // Above the lower limit of 0.5 and in a window wide enough to show the
+  // whole sheet, so that one step out is seen.
+  form->resize(1400, 900);
+  QCoreApplication::processEvents();
+  sheet->SetZoom(0.8);
   form->PlatineChanged(sheet);
-  double before = sheet->Zoom;
   QPoint beside(sheet->width() + 20, 20);
   ASSERT_LT(beside.x(), form->PlatineScrollbox->viewport()->width());
   QTest::mousePress(form->PlatineScrollbox->viewport(), Qt::RightButton, {}, beside);
-  EXPECT_EQ(sheet->Zoom, std::max(0.5, before / 1.4));
+  QTest::mouseRelease(form->PlatineScrollbox->viewport(), Qt::RightButton, {}, beside);
+  EXPECT_DOUBLE_EQ(sheet->Zoom, 0.8 / 1.4);
 }

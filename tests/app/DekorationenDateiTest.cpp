@@ -18,13 +18,8 @@ namespace {
 struct DekorationenDatei : Hauptfenster {
   void SetUp() override {
     Hauptfenster::SetUp();
-    startFolder = QDir::currentPath();
     Start();
     form->show();
-  }
-  void TearDown() override {
-    Hauptfenster::TearDown();
-    QDir::setCurrent(startFolder);
   }
   TDesign* Design() const { return front->HauptDesign; }
   template <class T>
@@ -35,7 +30,6 @@ struct DekorationenDatei : Hauptfenster {
     dialogs.files.push_back(path);
     return form->Speichernals1Click();
   }
-  QString startFolder;
   QTemporaryDir alt, neu;
 };
 

@@ -152,13 +152,21 @@ TEST_F(MainWindow, CategoryMenuInItsOrderUnderTheFiveGroups) {
   Start();
   ASSERT_EQ(form->PopupBibo->actions().size(), 7);  // five groups, a separator, the macros
   EXPECT_EQ(form->Makros1->data().toInt(), 1000);
-  std::vector<int> tags;
-  for (QMenu* g : form->BiboGruppen)
-    for (QAction* a : g->actions()) tags.push_back(a->data().toInt());
-  std::sort(tags.begin(), tags.end());
-  EXPECT_EQ(tags.size(), 26u);
-  EXPECT_EQ(std::count(tags.begin(), tags.end(), 17) + std::count(tags.begin(), tags.end(), 27), 0);
+  // The records of each group in menu order; 17 and 27 are not offered.
+  const std::vector<int> gruppen[5] = {
+      {16, 0, 1},
+      {2, 10, 3, 4, 5, 6, 7, 23, 8, 9, 14, 22},
+      {15, 13},
+      {11},
+      {24, 25, 18, 19, 20, 21, 26, 12},
+  };
+  for (int g = 0; g < 5; ++g) {
+    std::vector<int> tags;
+    for (QAction* a : form->BiboGruppen[g]->actions()) tags.push_back(a->data().toInt());
+    EXPECT_EQ(tags, gruppen[g]) << "group " << g;
+  }
   EXPECT_EQ(form->BiboGruppen[1]->actions().first()->text(), "Gatter");
+  EXPECT_EQ(form->BiboGruppen[4]->actions().last()->text(), "Diverse");
   EXPECT_EQ(form->BiboTag, 16);
   EXPECT_EQ(form->BiboButton->text(), "Anzeigen");
   EXPECT_TRUE(dialogs.messages.empty());

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,34 +14,20 @@
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Wiederherstellen.h"
 
 // The main window with its front panel, in a program folder and a settings
 // folder of its own; the palette's first category is an empty file. Each test
-// puts the program folder and the language back.
+// gets back the process as it found it: the folders and the language.
 class Hauptfenster : public testing::Test {
  protected:
   void SetUp() override { Einrichten(program.path(), config.path()); }
-  void TearDown() override {
-    Close();
-    // A project load makes its folder the current one, and a placed block follows the cursor.
-    QDir::setCurrent(altesVerzeichnis);
-    QCursor::setPos(alterCursor);
-    SetProgramFolder(QString());
-    TForm1::ProgramFile.clear();
-    if (altesConfig.isNull())
-      qunsetenv("XDG_CONFIG_HOME");
-    else
-      qputenv("XDG_CONFIG_HOME", altesConfig);
-    Sprache = 0;
-  }
+  void TearDown() override { Close(); }
   // The program folder and the folder of the settings folder the window starts with.
   void Einrichten(const QString& programm, const QString& einstellungen) {
-    altesVerzeichnis = QDir::currentPath();
-    alterCursor = QCursor::pos();
     TForm1::SplashPause = 0;
     TForm1::ProgramFile = programm + "/vektrona";
     SetProgramFolder(programm);
-    if (altesConfig.isNull() && qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) altesConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", einstellungen.toLocal8Bit());
     QDir(programm).mkdir("ZYK_BIBO");
     QFile(programm + "/ZYK_BIBO/anzeigen.bib").open(QIODevice::WriteOnly);
@@ -79,10 +64,17 @@ class Hauptfenster : public testing::Test {
     return nullptr;
   }
 
+ private:
+  // Loading a project makes its folder the current one.
+  TOrdnerwahl ordner_;
+  TUmgebungsvariable einstellungen_{"XDG_CONFIG_HOME"};
+  TBewahre<int> sprache_{Sprache};
+  TBewahre<int> splashPause_{TForm1::SplashPause};
+  TBewahre<QString> programFile_{TForm1::ProgramFile};
+  TProgrammordnerwahl programmordner_;
+
+ protected:
   QTemporaryDir program, config;
-  QByteArray altesConfig;
-  QString altesVerzeichnis;
-  QPoint alterCursor;
   ScriptedDialogHost dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TFrontplatte> front;

@@ -144,10 +144,11 @@ TEST_F(HilfeUndZoom, ZoomButtonsActOnTheShownSheet) {
   Platziere<TBTAnd>(*sheet, 6000, 4000);
   sheet->MarkiereAlle(false);
   const double anfang = sheet->Zoom;
+  ASSERT_LT(anfang * 1.4, 20.0) << "room to zoom in";
   zoom->ZoomMarkedBtn->click();
   EXPECT_DOUBLE_EQ(sheet->Zoom, anfang) << "nothing marked";
   zoom->ZoomPlusBtn->click();
-  EXPECT_NEAR(sheet->Zoom, std::min(20.0, anfang * 1.4), 1e-9);
+  EXPECT_NEAR(sheet->Zoom, anfang * 1.4, 1e-9);
   zoom->ZoomMinusBtn->click();
   EXPECT_NEAR(sheet->Zoom, anfang, 1e-9);
   zoom->ZoomAllBtn->click();

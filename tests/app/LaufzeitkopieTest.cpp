@@ -126,6 +126,10 @@ class Laufzeitkopie : public Hauptfenster {
     Start();
     form->show();
   }
+  void TearDown() override {
+    Hauptfenster::TearDown();
+    TLaufzaehler::Zuruecksetzen();  // the action may point into this test
+  }
 
   template <class T>
   T* Setze(int x, int y, const std::function<void(T&)>& vorher = {}) {

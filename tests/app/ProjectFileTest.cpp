@@ -107,13 +107,8 @@ class ProjectFiles : public Hauptfenster {
  protected:
   void SetUp() override {
     Hauptfenster::SetUp();
-    startFolder = QDir::currentPath();
     RegisterClass<TProjektBT>();
     RegisterClass<TAnderesBT>();
-  }
-  void TearDown() override {
-    Hauptfenster::TearDown();
-    QDir::setCurrent(startFolder);
   }
   QString Path(const QString& name) const { return projects.path() + "/" + name; }
   TPlatine* Sheet() const { return form->HauptPlatine; }
@@ -164,7 +159,6 @@ class ProjectFiles : public Hauptfenster {
   }
 
   QTemporaryDir projects;
-  QString startFolder;
 };
 }  // namespace
 
@@ -614,6 +608,7 @@ TEST_F(ProjectFiles, RandomlyDamagedProjectsLoadOrFailWithAReadError) {
     size_t messages = dialogs.messages.size();
     bool ok = form->LoadProjekt(Path("zufall.prj"));
     ASSERT_FALSE(form->Laedt);
+    if (i % 3 == 0 && bytes.size() >= 2) EXPECT_FALSE(ok) << i << ": cut to " << bytes.size() << " bytes";
     if (ok) continue;
     // The save question may come first; the last message is the error.
     ASSERT_GT(dialogs.messages.size(), messages) << i;

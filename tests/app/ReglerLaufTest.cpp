@@ -47,8 +47,6 @@ class TReglerDrehbuch : public TGrundBT {
 struct ReglerLauf : Hauptfenster {
   void SetUp() override {
     Hauptfenster::SetUp();
-    // Earlier tests in the same process may have left a button held.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     RegisterClass<TReglerDrehbuch>();
     Start();
     form->show();

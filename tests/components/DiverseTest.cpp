@@ -21,6 +21,7 @@
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Wiederherstellen.h"
 
 namespace {
 std::vector<uint8_t> Record(TBauteil& b) {
@@ -212,12 +213,7 @@ TEST_F(Klang, TheFileOfARunIsTheOneSetAtItsStart) {
 // Reading takes a sound that lies beside the project, which is the current
 // folder while a project is read.
 struct KlangLesen : Klang {
-  QString vorher = QDir::currentPath();
-  void SetUp() override {
-    Klang::SetUp();
-    QDir::setCurrent(dir.path());
-  }
-  void TearDown() override { QDir::setCurrent(vorher); }
+  TOrdnerwahl ordner{dir.path()};
 
   QString Gelesen(const QString& datei) {
     TBTSound quelle;

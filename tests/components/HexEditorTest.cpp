@@ -14,17 +14,13 @@
 #include "ScriptedDialogHost.h"
 #include "Speicher.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 
 namespace {
-struct SpracheGuard {
-  int alt = Sprache;
-  ~SpracheGuard() { Sprache = alt; }
-};
-
 // An editor of 256 bytes as the RAM opens it, every byte its own address.
 struct Editor : ::testing::Test {
   ScriptedDialogHost host;
-  SpracheGuard sprache;
+  TBewahre<int> sprache{Sprache};
   THexEditor editor;
 
   void SetUp() override {

@@ -14,8 +14,9 @@
 #include "Multiplexer.h"
 #include "Rechner.h"
 #include "Sprache.h"
-#include "Zeitgeber.h"
+#include "Wiederherstellen.h"
 #include "Zeichenflaeche.h"
+#include "Zeitgeber.h"
 
 namespace {
 struct Klasse {
@@ -69,11 +70,6 @@ int Anzahl(const std::string& namen) {
   return namen.empty() ? 0 : 1 + int(std::count(namen.begin(), namen.end(), ' '));
 }
 
-struct SpracheGuard {
-  int alt = Sprache;
-  ~SpracheGuard() { Sprache = alt; }
-};
-
 void RegisterAlle() {
   RegisterMultiplexer();
   RegisterArithmetik();
@@ -85,7 +81,7 @@ void RegisterAlle() {
 
 TEST(Katalog, EveryClassIsRegisteredWithItsDesignatorPinsAndFlags) {
   RegisterAlle();
-  SpracheGuard guard;
+  TBewahre sprache(Sprache);
   for (int sprache : {0, 1}) {
     Sprache = sprache;
     for (const Klasse& k : kKlassen) {
@@ -113,7 +109,7 @@ TEST(Katalog, EveryClassIsRegisteredWithItsDesignatorPinsAndFlags) {
 // those bounds leaves nothing behind; mirrored or not, in either language.
 TEST(Katalog, EveryClassDrawsWithinItsBounds) {
   RegisterAlle();
-  SpracheGuard guard;
+  TBewahre sprache(Sprache);
   for (int sprache : {0, 1}) {
     Sprache = sprache;
     for (const Klasse& k : kKlassen)
@@ -163,7 +159,7 @@ TEST(Katalog, TheClocksShowThePulseSymbol) {
 
 // The designator follows the language at creation, not later.
 TEST(Katalog, TheComparatorKeepsTheDesignatorOfItsCreation) {
-  SpracheGuard guard;
+  TBewahre sprache(Sprache);
   Sprache = 1;
   TBTVGL4 vgl;
   Sprache = 0;

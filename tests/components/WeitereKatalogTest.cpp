@@ -12,6 +12,7 @@
 #include "Platine.h"
 #include "Speicher.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 #include "Zeichenflaeche.h"
 
 namespace {
@@ -34,11 +35,6 @@ const Klasse kKlassen[] = {
     {"TBtSendMessage", "SV", "SV", "E", "", false},
 };
 
-struct SpracheGuard {
-  int alt = Sprache;
-  ~SpracheGuard() { Sprache = alt; }
-};
-
 void RegisterAlle() {
   RegisterSpeicher();
   RegisterMesswerte();
@@ -51,7 +47,7 @@ int Anzahl(const std::string& namen) {
 
 TEST(WeitereKatalog, EveryClassIsRegisteredWithItsDesignatorPinsAndFlags) {
   RegisterAlle();
-  SpracheGuard guard;
+  TBewahre sprache(Sprache);
   for (int sprache : {0, 1}) {
     Sprache = sprache;
     for (const Klasse& k : kKlassen) {
@@ -76,7 +72,7 @@ TEST(WeitereKatalog, EveryClassIsRegisteredWithItsDesignatorPinsAndFlags) {
 // Whatever a component draws stays within its bounds, mirrored or not.
 TEST(WeitereKatalog, EveryClassDrawsWithinItsBounds) {
   RegisterAlle();
-  SpracheGuard guard;
+  TBewahre sprache(Sprache);
   for (int sprache : {0, 1}) {
     Sprache = sprache;
     for (const Klasse& k : kKlassen)

@@ -84,8 +84,13 @@ TEST(ADA162, TheInputScanSelectsWaitsAndReadsWithTheSign) {
     int aufloesung;
     uint8_t status, hoch, tief;
     long double wert;
-  } faelle[] = {{4, 0x05, 0x0F, 0xFF, 2.0L},  {4, 0x01, 0x0F, 0xFF, -2.0L}, {0, 0x03, 0x00, 0x00, -2.0L},
-                {0, 0x05, 0xFF, 0xFF, 0.0L},  {0, 0x07, 0x12, 0x34, 2.0L}};
+  } faelle[] = {{4, 0x05, 0x0F, 0xFF, 2.0L},
+                {4, 0x01, 0x0F, 0xFF, -2.0L},
+                {0, 0x03, 0x00, 0x00, -2.0L},  // overflow: the raw maximum, whatever the bytes
+                {0, 0x05, 0xFF, 0xFF, 0.0L},   // 0xFFFF counts as 0
+                {0, 0x05, 0x12, 0x34, 0x1234 * 2.0L / 65535},
+                {0, 0x01, 0x12, 0x34, -(0x1234 * 2.0L / 65535)},
+                {4, 0x05, 0x08, 0x00, 0x0800 * 2.0L / 4095}};
   for (const Fall& f : faelle) {
     Kartenstand<TBTADA16_2> s(B);
     auto& ein = static_cast<TKartenPort&>(*s.bauteil.Interface->Ports[1]);
@@ -104,7 +109,7 @@ TEST(ADA162, TheInputScanSelectsWaitsAndReadsWithTheSign) {
     s.karte.Werte[B] = f.tief;
     z = s.Pass();
     EXPECT_EQ(s.Nur(z, TSimPortIO::Out8).back(), Aus(B, uint8_t(f.aufloesung * 16 + 1))) << "the next channel";
-    EXPECT_NEAR(double(s.Wert("AD0")), double(f.wert), f.status == 0x07 ? 2.0 : 1e-12) << int(f.status);
+    EXPECT_NEAR(double(s.Wert("AD0")), double(f.wert), 1e-12) << int(f.status);
     EXPECT_EQ(ein.Kanal, 1);
     EXPECT_FALSE(ein.Gewaehlt);
   }

@@ -113,7 +113,17 @@ TEST(AnalogCards, PciAnalogueModelsAndTheStoredRange) {
   s.Pass();
   EXPECT_TRUE(s.umgebung.ports.Protokoll.empty()) << "below 255 nothing is read";
 
-  for (uint8_t modell : {0, 2}) {
+  struct Fall {
+    uint8_t modell;
+    QStringList ports;
+    int ein, aus;
+  } faelle[] = {
+      {0, {"Analog-Eingänge", "Digital-Ausgang", "Digital-Eingang"}, 1, 17},
+      {1, {"Analog-Eingänge", "Analog-Ausgänge", "Digital-Ausgang", "Digital-Eingang"}, 5, 17},
+      {2, {"Analog-Ausgänge", "Digital-Ausgang", "Digital-Eingang"}, 5, 1},
+  };
+  for (const Fall& f : faelle) {
+    const uint8_t modell = f.modell;
     TBTPCI_Analog a;
     auto& io = static_cast<TPCIAnalogkarte&>(*a.Interface);
     io.ModellBauen(modell);
@@ -122,18 +132,20 @@ TEST(AnalogCards, PciAnalogueModelsAndTheStoredRange) {
     io.PinsSammeln();
     a.SetEingangsAnz(io.EingangsPinAnz);
     a.SetAusgangsAnz(io.GetAusgangAnz());
-    EXPECT_EQ(a.EingangsAnz, modell == 0 ? 1 : 5);
+    EXPECT_EQ(a.EingangsAnz, f.ein);
     TBTPCI_Analog b;
     Zurueck(a, b);
     auto& jo = static_cast<TPCIAnalogkarte&>(*b.Interface);
     EXPECT_EQ(jo.Modell, modell);
     EXPECT_EQ(jo.ADBereich, 3);
-    EXPECT_EQ(jo.Ports.size(), modell == 0 ? 3u : 3u);
-    if (modell == 0) {
-      EXPECT_EQ(jo.Port(0).Pins[0]->Max, 5.0L);
+    QStringList ports;
+    for (auto& p : jo.Ports) ports << p->Name;
+    EXPECT_EQ(ports, f.ports) << int(modell);
+    if (modell != 2) {
+      EXPECT_EQ(jo.Port(0).Pins[0]->Max, 5.0L) << "range 3 is 0..5 V";
     }
-    EXPECT_EQ(b.EingangsAnz, a.EingangsAnz);
-    EXPECT_EQ(b.AusgangsAnz, modell == 0 ? 17 : 1);
+    EXPECT_EQ(b.EingangsAnz, f.ein);
+    EXPECT_EQ(b.AusgangsAnz, f.aus);
   }
 }
 

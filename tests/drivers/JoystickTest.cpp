@@ -62,19 +62,22 @@ TEST_F(JoystickIO, TheAxesSpanMinus100To100WithTheYAxisTurnedOver) {
   struct Fall {
     uint32_t x, y, z;
     double erwartetX, erwartetY, erwartetZ;
-  } faelle[] = {
+  };
+  // The middle count 32768 lies half a count above the centre of 0..65535.
+  const double mitte = -100 + 32768 * 200.0 / 65535;
+  const Fall faelle[] = {
       {0, 0, 65535, -100, 100, 100},
-      {32768, 32768, 0, 0.00153, -0.00153, -100},
-      {65535, 65535, 32768, 100, -100, 0.00153},
+      {32768, 32768, 0, mitte, -mitte, -100},
+      {65535, 65535, 32768, 100, -100, mitte},
   };
   Nummer(1);
   for (const Fall& f : faelle) {
     joysticks.Angeschlossen[0] = {f.x, f.y, f.z, 0};
     bauteil.SimStart();
     Pass();
-    EXPECT_NEAR(double(Oben(0)), f.erwartetX, 5e-6) << f.x;
-    EXPECT_NEAR(double(Oben(1)), f.erwartetY, 5e-6) << f.y;
-    EXPECT_NEAR(double(Oben(2)), f.erwartetZ, 5e-6) << f.z;
+    EXPECT_NEAR(double(Oben(0)), f.erwartetX, 1e-9) << f.x;
+    EXPECT_NEAR(double(Oben(1)), f.erwartetY, 1e-9) << f.y;
+    EXPECT_NEAR(double(Oben(2)), f.erwartetZ, 1e-9) << f.z;
     bauteil.SimStop();
   }
 }

@@ -33,23 +33,20 @@ TEST(PortAccess, EachMemberHasItsPinsAndTheClockInputLast) {
       {std::make_unique<TBTPort_W>(), {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "|CK"}, 0, {}},
       {std::make_unique<TBTPort_R>(), {"|CK"}, 8, "D7"},
       {std::make_unique<TBTPort16_R>(), {"|CK"}, 16, "D15"},
-      {std::make_unique<TBTPort16_W>(), {}, 0, {}},
+      {std::make_unique<TBTPort16_W>(),
+       {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "D10", "D11", "D12", "D13", "D14", "D15", "|CK"},
+       0,
+       {}},
   };
   for (Fall& f : faelle) {
     QStringList ein;
     for (auto& p : f.b->Eingaenge) ein << p->Name;
-    if (!f.ein.isEmpty()) {
-      EXPECT_EQ(ein, f.ein) << f.b->ClassName();
-    }
-    EXPECT_EQ(ein.last(), "|CK");
+    EXPECT_EQ(ein, f.ein) << f.b->ClassName();
     EXPECT_EQ(f.b->AusgangsAnz, f.aus) << f.b->ClassName();
     if (f.aus) {
       EXPECT_EQ(f.b->Ausgaenge[0]->Name, f.erster);
     }
   }
-  TBTPort16_W w;
-  EXPECT_EQ(w.EingangsAnz, 17);
-  EXPECT_EQ(w.Eingaenge[15]->Name, "D15");
 }
 
 TEST(PortAccess, OnlyAFallingEdgeOfTheClockTouchesThePort) {

@@ -8,6 +8,7 @@
 #include "GradBtn.h"
 #include "Schalter.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 
 namespace {
 template <class T>
@@ -39,20 +40,11 @@ QString Namen(const std::vector<std::unique_ptr<TAnschluss>>& pins) {
   return n.join(',');
 }
 
-class SprachWahl {
- public:
-  explicit SprachWahl(int s) : alt_(Sprache) { Sprache = s; }
-  ~SprachWahl() { Sprache = alt_; }
-
- private:
-  int alt_;
-};
-
 TEST(SchalterBauteile, DesignatorsPinsAndElementClass) {
   for (const Klasse& k : kKlassen) {
     SCOPED_TRACE(k.name);
     for (int sprache : {0, 1}) {
-      SprachWahl wahl(sprache);
+      TBewahre wahl(Sprache, sprache);
       auto b = k.neu();
       EXPECT_EQ(b->Bezeichner, QString::fromLatin1(sprache ? k.en : k.de));
     }

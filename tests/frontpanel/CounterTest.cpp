@@ -7,6 +7,7 @@
 #include "BTCounter.h"
 #include "CountDlg.h"
 #include "Counter.h"
+#include "DialogTexte.h"
 #include "Zahlen.h"
 
 using namespace zahlentest;
@@ -224,5 +225,20 @@ TEST(BTCounter, PinsAndOneOutputWhateverIsAsked) {
   b.SimStart();
   b.Berechne();  // without an element
   EXPECT_EQ(b.Ausgangswerte[0], 0);
+}
+TEST(CountDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TCounter e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Zähler", "Counter"},
+          {"Stellen", "Digits"},
+          {"Default", "Default"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace

@@ -12,10 +12,10 @@
 #include "ClassRegistry.h"
 #include "Codecs.h"
 #include "Design.h"
-#include "FPMakro.h"
 #include "FarbQuadrat.h"
 #include "Flaeche.h"
 #include "FlaecheDlg.h"
+#include "FPMakro.h"
 #include "Frontplatte.h"
 #include "LabelDialog.h"
 #include "Logo.h"
@@ -24,6 +24,7 @@
 #include "Skale.h"
 #include "SkaleDlg.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 #include "Zahlen.h"
 
 using namespace zahlentest;
@@ -44,13 +45,6 @@ QByteArray Le32(int v) {
 }
 
 QColor Pixel(QWidget& w, int x, int y) { return w.grab().toImage().pixelColor(x, y); }
-
-// Keeps the process's folder for the test and puts it back.
-struct OrdnerWechsel {
-  QString vorher = QDir::currentPath();
-  explicit OrdnerWechsel(const QString& neu) { QDir::setCurrent(neu); }
-  ~OrdnerWechsel() { QDir::setCurrent(vorher); }
-};
 
 TEST(Skale, SettingsStayWithinOneToHundred) {
   TSkale s;
@@ -409,7 +403,7 @@ TEST(Logo, PictureFromItsFolderOrBesideTheProjectOrAFileError) {
   auto satz = [](const QString& name, int w, int h) {
     return kBasis + EncodeShortString(name, 255) + Le16(w) + Le16(h);
   };
-  OrdnerWechsel ordner(projekt.path());
+  TOrdnerwahl ordner(projekt.path());
   {
     TLogo l;
     Lies(l, satz(alt.path() + "/Kessel.bmp", 12, 7));

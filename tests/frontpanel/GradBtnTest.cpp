@@ -85,11 +85,20 @@ TEST(GradBtn, EllipticOuterRingBeginsAndCentreEnds) {
 }
 
 TEST(GradBtn, CentredStylesUnderTwoPixelsHaveNoStepsToDivideBy) {
+  // With no step between the edges the one band shows the begin colour.
   for (TGradientStyle style : {gsVertCenter, gsHorizCenter}) {
     TGradBtn btn;
+    btn.SetBtnFrameSize(0);  // refused once the button is that small
+    ASSERT_EQ(btn.BtnFrameSize(), 0);
     btn.resize(style == gsVertCenter ? 10 : 1, style == gsVertCenter ? 1 : 10);
+    btn.SetBeginColor(kVon);
+    btn.SetEndColor(kBis);
     btn.SetGradientStyle(style);
-    EXPECT_EQ(btn.PaintFace().size(), btn.size());
+    const QImage& face = btn.PaintFace();
+    ASSERT_EQ(face.size(), btn.size());
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x)
+        EXPECT_EQ(face.pixel(x, y), Rgb(200, 10, 0)) << "style " << int(style) << " at " << x << "," << y;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "BTHex.h"
+#include "DialogTexte.h"
 #include "HexInputDlg.h"
 #include "HexZiffer.h"
 #include "Zahlen.h"
@@ -199,5 +200,42 @@ TEST(BTHexDisplay, ShowsTheFourInputsAsOneDigit) {
     b.Berechne();
     EXPECT_EQ(d.Stand(), f.stand);
   }
+}
+TEST(HexInputDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        THexInput e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"HEX-Eingabe", "HEX Selector"},
+          {"Farben", "Colours"},
+          {"Zeichenfarbe:", "Digit"},
+          {"Hintergrund:", "Background"},
+          {"Vorschau", "Preview"},
+          {"Default", "Default"},
+          {"&OK", "&OK"},
+          {"&Abbruch", "&Cancel"},
+      });
+}
+
+// The hex display's dialog is the same without its default.
+TEST(HexInputDlg, TextsOfTheDisplaysDialogInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        THexDisplay e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"HEX-Display", "HEX-Display"},
+          {"Farben", "Colours"},
+          {"Zeichenfarbe:", "Digit"},
+          {"Hintergrund:", "Background"},
+          {"Vorschau", "Preview"},
+          {"&OK", "&OK"},
+          {"&Abbruch", "&Cancel"},
+      });
 }
 }  // namespace

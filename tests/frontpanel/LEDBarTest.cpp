@@ -15,6 +15,7 @@
 
 #include "BTLed.h"
 #include "Codecs.h"
+#include "DialogTexte.h"
 #include "LEDBar.h"
 #include "LedbarDialog.h"
 #include "ScriptedDialogHost.h"
@@ -377,5 +378,52 @@ TEST(LedbarDialog, RangeThresholdsAndTheLastPage) {
   });
   bar.ShowProperties();
   EXPECT_TRUE(host.dialogs.empty());
+}
+TEST(LedbarDialog, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TLEDBAR e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"LED-Bar", "LED-Bar"},
+          {"Farben", "Colours"},
+          {"Optionen", "Options"},
+          {"LED's", "LEDs"},
+          {"Bereich", "Range"},
+          {"Messbereich", "Range"},
+          {"Min:", "Min:"},
+          {"Max:", "Max:"},
+          {"Darstellungsart", "Style"},
+          {"&Leuchtbalken", "&Beam"},
+          {"Leucht&punkt", "&Point"},
+          {"&Peakhold", "&Peak hold"},
+          {"Trägheit", "Slowness"},
+          {"&Anstiegszeit:", "&Ascent"},
+          {"&Abfallzeit:", "&Descent"},
+          {"Grundfarbe", "Basic colour"},
+          {"Farbe1", "Col. 1"},
+          {"Farbe2", "Col. 2"},
+          {"Farbe3", "Col. 3"},
+          {"0%", "0%"},
+          {"100%", "100%"},
+          {"> 40%", "> 40%"},
+          {"> 60%", "> 60%"},
+          {"> 80%", "> 80%"},
+          {"Richtung", "Orientation"},
+          {"&rechts", "Right"},
+          {"&links", "Left"},
+          {"&oben", "Top"},
+          {"&unten", "Bottom"},
+          {"Form", "Shape"},
+          {"&rund", "Circle"},
+          {"&quer", "Horiz."},
+          {"&hoch", "Vert."},
+          {"Anzahl", "LEDs"},
+          {"Groesse", "Size"},
+          {"&OK", "&OK"},
+          {"&Abbruch", "&Cancel"},
+      });
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "BTLed.h"
+#include "DialogTexte.h"
 #include "LEDDialog.h"
 #include "PLED.h"
 #include "ScriptedDialogHost.h"
@@ -174,5 +175,27 @@ TEST(BTLed, LitFromTwoPointFiveAndOpenAndPushedOnlyOnChange) {
   EXPECT_FALSE(led.Eingeschaltet());
   b.Element = nullptr;
   b.Berechne();  // without an element
+}
+TEST(LEDDialog, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TPLED e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Leuchtdiode", "LED"},
+          {"Farbe", "Colour"},
+          {"Groesse", "Size"},
+          {"Form", "Shape"},
+          {"&rund", "&Circle"},
+          {"&hochkant", "&Vertical"},
+          {"&quer", "&Horizontal"},
+          {"15 Pixel", "15 Pixel"},
+          {"LED:", "LED:"},
+          {"Hintergrund:", "Background:"},
+          {"&OK", "&OK"},
+          {"&Abbruch", "&Cancel"},
+      });
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "DialogTexte.h"
 #include "Frame.h"
 #include "Messwerk.h"
 #include "Meter.h"
@@ -323,4 +324,32 @@ TEST(Meter, TheFrameDrawsItsBevelRowsAndCornersInItsOwnPixels) {
       {4, H - 5, clBlack, "bottom left corner"}, {W - 6, H - 6, clWhite, "bottom right corner"},
   };
   for (const auto& p : punkte) EXPECT_EQ(b.pixelColor(p.x, p.y), ToQColor(p.farbe)) << p.was;
+}
+
+TEST(MeterDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TMeter m;
+        m.userEdit = true;
+        m.ShowProperties();
+      },
+      {
+          {"Zeigerinstrument", "Zeigerinstrument"},
+          {"Instrument", "Range"},
+          {"Skalierung", "Scale"},
+          {"Farben", "Colour"},
+          {"weiß", "&White"},
+          {"schwarz", "&Black"},
+          {"gelb", "&Yellow"},
+          {"Skalenteile:", "Main-divisions:"},
+          {"Skalenteile zwichen großen Skalenstrichen:", "\nSub-divisions:"},
+          {"Große Skalenstriche  beginnen bei Skalenstrich:", "\nStart of Main-divisions:"},
+          {"Titel:", "Inscription:"},
+          {"Endwert links:", "Left:"},
+          {"Endwert rechts:", "Right:"},
+          {"Einheit:", "Unit:"},
+          {"Trägheit:", "Slowness:"},
+          {"&OK", "&OK"},
+          {"&Abbruch", "&Cancel"},
+      });
 }

@@ -13,10 +13,11 @@
 
 #include "BTNumDisplay.h"
 #include "Codecs.h"
+#include "DialogTexte.h"
 #include "ElementBindung.h"
 #include "NDDialog.h"
-#include "NumDisplay.h"
 #include "NumberText.h"
+#include "NumDisplay.h"
 #include "TextDisplayDlg.h"
 #include "Zahlen.h"
 #include "ZahlenBauteile.h"
@@ -476,5 +477,56 @@ TEST(BTTextDisplay, BindingPutsTheDisplayIntoTextMode) {
   BindeElement(&zahl, &b);
   EXPECT_TRUE(a.TextModus());
   EXPECT_FALSE(b.TextModus());
+}
+// The numeric display's dialog: the format page, then the design page, which
+// alone is there in text mode.
+const std::vector<TDialogText> kDesignTexte = {
+    {"Vorschau", "Preview"},
+    {"Vorgaben", "Style"},
+    {"L&CD", "L&CD"},
+    {"LED &rot", "LED (red)"},
+    {"LED grü&n", "LED (green)"},
+    {"Frei definiert", "Font && Colour"},
+    {"&Schriftart...", "&Font"},
+    {"&Hintergrundfarbe...", "&Background"},
+};
+const std::vector<TDialogText> kFormatTexte = {
+    {"Anzeige", "Display format"},
+    {"Komma &fest:", "&Fixed"},
+    {"&Komma", "F&loat"},
+    {"führende &Nullen unterdrücken", "Suppress leading zero"},
+    {"Vorkomma", "Digits"},
+    {"Nachkomma", "Digits"},
+    {"fließend:", ""},
+    {"Stellen", "Digits"},
+    {"Anzeigebereich", "Range"},
+    {"von  +/- 0,00001 V", "from  +/- 0,00001 V"},
+    {"bis    +/- 999999 V", "to    +/- 999999 V"},
+    {"Einheit", "Unit"},
+    {"&Autorange", "&Autorange"},
+};
+
+std::vector<TDialogText> NDTexte(bool textModus) {
+  std::vector<TDialogText> t{{"Display", "Display"}};
+  if (!textModus) t.push_back({"Ausgabeformat", "Format"});
+  t.push_back({"Design", "Style"});
+  t.insert(t.end(), kDesignTexte.begin(), kDesignTexte.end());
+  if (!textModus) t.insert(t.end(), kFormatTexte.begin(), kFormatTexte.end());
+  t.insert(t.end(), {{"&OK", "&OK"}, {"&Abbrechen", "&Cancel"}});
+  return t;
+}
+
+TEST(NDDialog, TextsInBothLanguages) {
+  for (bool textModus : {false, true}) {
+    SCOPED_TRACE(textModus ? "text mode" : "number mode");
+    ErwarteDialogTexte(
+        [textModus] {
+          TNumDisplay e;
+          e.SetTextModus(textModus);
+          e.userEdit = true;
+          e.ShowProperties();
+        },
+        NDTexte(textModus));
+  }
 }
 }  // namespace

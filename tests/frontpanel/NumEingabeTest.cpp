@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BTNumEingabe.h"
+#include "DialogTexte.h"
 #include "NumEingabe.h"
 #include "NumEingabeDlg.h"
 #include "ScriptedDialogHost.h"
@@ -219,5 +220,23 @@ TEST(BTNumEingabe, TheStartTakesTheDefaultAndEachEntryReachesTheOutput) {
   Sprache = 1;
   EXPECT_EQ(TBTNumEingabe().Bezeichner, "NI");
   Sprache = 0;
+}
+TEST(NumEingabeDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TNumEingabe e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Numerische Eingabe", "Numeric input"},
+          {"Defaultwert", "Default value"},
+          {"Farben", "Colours"},
+          {"Hintergrund:", "Background:"},
+          {"Text:", "Text:"},
+          {"Vorschau", "Preview"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace

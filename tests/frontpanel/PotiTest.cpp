@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Codecs.h"
+#include "DialogTexte.h"
 #include "Poti.h"
 #include "PotiDlg.h"
 #include "ScriptedDialogHost.h"
@@ -132,8 +133,6 @@ TEST(Poti, PointerSweepsFromLowerLeftOverTheTopToLowerRight) {
 struct PotiMaus : testing::Test {
   void SetUp() override {
     fenster.resize(200, 200);
-    // Earlier tests in the same process may have left a button held.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     poti = new TPoti(&fenster);
     poti->move(50, 50);
     fenster.show();
@@ -333,5 +332,29 @@ TEST(PotiDlg, OkRefusesATextThatIsNoNumberAndTheDigitalRangeIsFixed) {
   EXPECT_DOUBLE_EQ(p.PRechts(), 255.0);
   EXPECT_EQ(p.PAufloesung(), 255);
   EXPECT_DOUBLE_EQ(p.PWert(), 99.0);
+}
+TEST(PotiDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TPoti e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Potentiometer", "Potentiometer"},
+          {"Einstellbereich", "Range"},
+          {"Endwert links:", "Left:"},
+          {"Endwert rechts:", "Right:"},
+          {"Schritte:", "Steps:"},
+          {"Charakteristik", "Characteristic"},
+          {"&linear", "Linear"},
+          {"logarithmisch, &rechts", "Logarithmic (right)"},
+          {"logarithmisch, &links", "Logarithmic (left)"},
+          {"Knopffarbe", "Colour"},
+          {"Simulationsstart", "Simulation"},
+          {"Startwert:", "Start value:"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace

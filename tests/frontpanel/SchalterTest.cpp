@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "Canvas.h"
+#include "DialogTexte.h"
 #include "GradBtn.h"
 #include "Schalter.h"
 #include "SchalterDlg.h"
@@ -325,5 +326,46 @@ TEST(SchalterDialog, ButtonLookTakesThePreviewsSettings) {
   EXPECT_FALSE(k->isVisibleTo(&s));
   EXPECT_FALSE(s.BreiteVeraenderbar || s.HoeheVeraenderbar);
   EXPECT_EQ(s.size(), QSize(20, 20));
+}
+TEST(SchalterDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TSchalter e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Schalter / Taster", "Switch / Push button"},
+          {"Darstellung als &Schalter", "Classic"},
+          {"Darstellung als Schalt&fläche", "Modern"},
+          {"Kippschalter", "Flip switch"},
+          {"Wippschalter", "Bob switch"},
+          {"Druckschalter", "Button switch"},
+          {"Drehschalter", "Rotary switch"},
+          {"schwarz/weiß", "black/white"},
+          {"rot", "red"},
+          {"gelb", "yellow"},
+          {"grün", "green"},
+          {"blau", "blue"},
+          {"Typ:", "Type:"},
+          {"Farbe:", "Colour:"},
+          {"Beschriftung", "Inscription"},
+          {"&Schriftart...", "&Font"},
+          {"Farbverlauf", "Colour"},
+          {"&Horizontal", "&Horizontal"},
+          {"&Vertikal", "&Vertikal"},
+          {"von:", "From:"},
+          {"bis:", "To:"},
+          {"Texteffekt", "Text"},
+          {"&kein", "&Normal"},
+          {"&raised", "&Raised"},
+          {"&lowered", "&Lowered"},
+          {"Vorschau", "Preview"},
+          {"Default", "Default"},
+          {"O&ff", "O&ff"},
+          {"O&n", "O&n"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace

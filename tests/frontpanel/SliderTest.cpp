@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "Codecs.h"
+#include "DialogTexte.h"
 #include "ScriptedDialogHost.h"
 #include "Slider.h"
 #include "SliderDlg.h"
@@ -127,8 +128,6 @@ TEST(Slider, ScaleMarksLongAtZeroAndTheTrack) {
 struct SliderMaus : testing::Test {
   void SetUp() override {
     fenster.resize(300, 300);
-    // Earlier tests in the same process may have left a button held.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     slider = new TSlider(&fenster);
     slider->move(20, 20);
     fenster.show();
@@ -318,5 +317,29 @@ TEST(SliderDlg, DigitalRangeIsFixed) {
   EXPECT_EQ(s.MaxWert(), 255);
   EXPECT_EQ(s.MinWert(), 0);
   EXPECT_EQ(s.DefaultWert, 200);
+}
+TEST(SliderDlg, TextsInBothLanguages) {
+  ErwarteDialogTexte(
+      [] {
+        TSlider e;
+        e.userEdit = true;
+        e.ShowProperties();
+      },
+      {
+          {"Schieberegler-Eigenschaften", "Slider"},
+          {"Einstellbereich", "Range"},
+          {"Maximum:", "Maximum:"},
+          {"Minimum:", "Minimum:"},
+          {"&Ganze Werte", "&Integer"},
+          {"Ausrichtung", "Orientation"},
+          {"&senkrecht", "&Vertical"},
+          {"&wagerecht", "&Horizontal"},
+          {"Farben", "Colour"},
+          {"Skalierung:", "Scale"},
+          {"Panel:", "Panel:"},
+          {"Default", "Default"},
+          {"&OK", "&OK"},
+          {"&Abbrechen", "&Cancel"},
+      });
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ProgramFolder.h"
 #include "ScriptedDialogHost.h"
 #include "SerialPortSim.h"
+#include "SerialPortTable.h"
 #include "SimUhr.h"
 #include "Sprache.h"
 #include "Unit1.h"
@@ -31,6 +32,9 @@ struct Logger : testing::Test {
   void SetUp() override { SetProgramFolder(program.path()); }
   void TearDown() override {
     form.reset();
+    // The window leaves its port in the shared table, whose objects would
+    // outlive the simulated ports.
+    FreeSerialPortTable();
     SetProgramFolder(QString());
     Sprache = 0;
   }

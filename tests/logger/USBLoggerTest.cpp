@@ -13,6 +13,7 @@
 #include "SchlafAufzeichner.h"
 #include "ScriptedDialogHost.h"
 #include "SerialPortSim.h"
+#include "SerialPortTable.h"
 #include "SimHidGeraete.h"
 #include "SimUhr.h"
 #include "Sprache.h"
@@ -26,6 +27,9 @@ struct UsbLogger : testing::Test {
   void SetUp() override { SetProgramFolder(program.path()); }
   void TearDown() override {
     form.reset();
+    // The window leaves its port in the shared table, whose objects would
+    // outlive the simulated ports.
+    FreeSerialPortTable();
     SetProgramFolder(QString());
     Sprache = 0;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -464,17 +465,56 @@ TEST_F(ItemStream, MacrosNeedTheirReaderAndABoundedDepth) {
   EXPECT_THROW(Read(deep, nested(TPlatine::MaxMakroTiefe + 1)), EReadError);
 }
 
+namespace {
+// What a read leaves on a sheet, also when it failed half way: whole items
+// only, numbered 1, 2, ... per class in sheet order; each component whose
+// kind (read from its record) takes stubs has one stub on each pin, the
+// others none; each macro has its inner sheet, with the same inside.
+void ErwarteGanzeItems(const TPlatine& sheet, const std::string& wo) {
+  std::map<std::string, int> nummern;
+  auto liegt = [&](const TBauteil* b) { return std::find(sheet.Bauteile.begin(), sheet.Bauteile.end(), b) != sheet.Bauteile.end(); };
+  for (TBauteil* b : sheet.Bauteile) {
+    if (auto* s = dynamic_cast<TSegment*>(b); s && s->IstPinStub()) {
+      EXPECT_TRUE(liegt(s->Besitzer)) << wo << ": a stub without its component";
+      continue;
+    }
+    if (!b->IstIOBauteil) continue;
+    auto* io = static_cast<TIOBauteil*>(b);
+    EXPECT_EQ(io->Nummer, ++nummern[io->ClassName()]) << wo << ": " << io->ClassName();
+    const bool stubs = io->Art == baGrundBT || io->Art == baMakro;
+    for (auto* pins : {&io->Eingaenge, &io->Ausgaenge})
+      for (auto& pin : *pins) {
+        if (!stubs) {
+          EXPECT_EQ(pin->Segment, nullptr) << wo << ": a stub on a component of kind " << int(io->Art);
+          continue;
+        }
+        ASSERT_NE(pin->Segment, nullptr) << wo << ": a pin without its stub";
+        EXPECT_EQ(pin->Segment->Besitzer, io) << wo;
+        EXPECT_TRUE(liegt(pin->Segment)) << wo;
+      }
+    if (auto* m = dynamic_cast<TStreamMakro*>(io)) {
+      ASSERT_NE(m->Innen, nullptr) << wo << ": a macro without its inner sheet";
+      ErwarteGanzeItems(*m->Innen, wo + " inside a macro");
+    }
+  }
+}
+}  // namespace
+
 TEST_F(ItemStream, RandomlyDamagedStreamsReadOrFailWithAReadError) {
   Circuit(a);
   Makro(a);
   const std::vector<uint8_t> original = Write(a);
   std::mt19937 random(1106);
   auto pick = [&](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(random)); };
+  int gelesen = 0, abgelehnt = 0;
   for (int i = 0; i < 1500; ++i) {
     std::vector<uint8_t> bytes = original;
+    // A cut stream always lacks its end; under two bytes it holds no count and reads as empty.
+    bool mussScheitern = false;
     switch (i % 3) {
       case 0:
         bytes.resize(pick(bytes.size()));
+        mussScheitern = bytes.size() >= 2;
         break;
       case 1:
         for (int k = 0; k < 1 + int(pick(4)); ++k) bytes[pick(bytes.size())] ^= uint8_t(1 + pick(255));
@@ -491,11 +531,30 @@ TEST_F(ItemStream, RandomlyDamagedStreamsReadOrFailWithAReadError) {
         bytes.insert(bytes.begin() + int(at), raw, raw + 5);
       }
     }
+    const std::string wo = "damaged stream " + std::to_string(i);
     TPlatine sheet(nullptr);
     sheet.OnNeuesMakro = NeuesMakro;
+    bool gescheitert = false;
     try {
       Read(sheet, bytes);
-    } catch (const EStreamError&) {
+    } catch (const EReadError&) {
+      gescheitert = true;
+    } catch (const EClassNotFound&) {
+      gescheitert = true;  // a damaged class name
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << wo << ": " << e.what() << " is no read error";
+      continue;
     }
+    if (mussScheitern) {
+      EXPECT_TRUE(gescheitert) << wo << " of " << bytes.size() << " bytes read without an error";
+    }
+    if (bytes.size() < 2) {
+      EXPECT_TRUE(sheet.Bauteile.empty()) << wo;
+    }
+    ErwarteGanzeItems(sheet, wo);
+    ++(gescheitert ? abgelehnt : gelesen);
   }
+  // Both ways are taken: some damages leave a readable stream.
+  EXPECT_GT(gelesen, 0);
+  EXPECT_GT(abgelehnt, 0);
 }

@@ -236,8 +236,7 @@ TEST(NumberText, TextToFloatOutOfRange) {
   EXPECT_TRUE(ok);
 }
 
-// Without an installed comma locale the C-locale part is skipped; to run it,
-// build one:  localedef -i de_DE -f UTF-8 /tmp/loc/de_DE.UTF-8  and run with LOCPATH=/tmp/loc.
+// Needs a C locale with a decimal comma; tools/ensure-deps.sh generates de_DE.UTF-8.
 TEST(NumberText, TextToFloatDoesNotDependOnTheLocale) {
   const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"};
   bool tried = false;
@@ -260,7 +259,7 @@ TEST(NumberText, TextToFloatDoesNotDependOnTheLocale) {
   EXPECT_EQ(Parse("1.5", &ok), 1.5L);
   EXPECT_EQ(WertToStr(1.5L), "1.5");
   QLocale::setDefault(before);
-  if (!tried) GTEST_SKIP() << "no locale with a decimal comma is installed; only Qt's default locale was checked";
+  EXPECT_TRUE(tried) << "no locale with a decimal comma is installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
 }
 
 TEST(NumberText, DecimalSeparatorIsInjectable) {

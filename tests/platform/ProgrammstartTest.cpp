@@ -8,6 +8,7 @@
 #include "Fensternachricht.h"
 #include "Klang.h"
 #include "Programmstart.h"
+#include "Wiederherstellen.h"
 
 namespace {
 // Without the program's own backends a test can neither start nor play anything.
@@ -20,8 +21,7 @@ TEST(Programmstart, UntilTheProgramInstallsTheSystemsBackendNothingIsStarted) {
 struct Start : ::testing::Test {
   TProgrammstartAufzeichner start;
   QTemporaryDir dir;
-  QString vorher = QDir::currentPath();
-  void TearDown() override { QDir::setCurrent(vorher); }
+  TOrdnerwahl ordner;  // the tests change into their folder
 
   QString Datei(const QString& name, bool ausfuehrbar) {
     const QString pfad = dir.filePath(name);

@@ -43,12 +43,12 @@ struct TPortUmgebung {
 class TSchrittZeitquelle : public TZeitquelle {
  public:
   // A step of `schritt` counts at 1 MHz: microseconds.
-  explicit TSchrittZeitquelle(int64_t schritt) : schritt_(schritt), alt_(ZaehlerFrequenz) {
-    SetZeitquelle(this);
+  explicit TSchrittZeitquelle(int64_t schritt)
+      : schritt_(schritt), alt_(ZaehlerFrequenz), vorher_(SetZeitquelle(this)) {
     ZaehlerFrequenz = 1'000'000;
   }
   ~TSchrittZeitquelle() override {
-    SetZeitquelle(nullptr);
+    SetZeitquelle(vorher_);
     ZaehlerFrequenz = alt_;
   }
   TSchrittZeitquelle(const TSchrittZeitquelle&) = delete;
@@ -66,4 +66,5 @@ class TSchrittZeitquelle : public TZeitquelle {
  private:
   int64_t schritt_;
   int64_t alt_;
+  TZeitquelle* vorher_;
 };

@@ -11,6 +11,7 @@
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "Wiederherstellen.h"
 
 // A pseudo terminal: the system's serial backend opens its far side like a
 // port, and the test plays the device on the near side. No real port is
@@ -60,15 +61,12 @@ class TPseudoterminal {
 // COMPORTS.INI in the settings folder).
 class TComZuordnung {
  public:
-  TComZuordnung(int com, const QString& pfad)
-      : datei_(SettingsFolder() + QStringLiteral("COMPORTS.INI")), schluessel_(QStringLiteral("COM%1").arg(com)) {
+  TComZuordnung(int com, const QString& pfad) : datei_(SettingsFolder() + QStringLiteral("COMPORTS.INI")) {
     QDir().mkpath(SettingsFolder());
-    TIniFile(datei_).WriteString(QStringLiteral("COM"), schluessel_, pfad);
+    TIniFile(SettingsFolder() + QStringLiteral("COMPORTS.INI"))
+        .WriteString(QStringLiteral("COM"), QStringLiteral("COM%1").arg(com), pfad);
   }
-  ~TComZuordnung() { TIniFile(datei_).DeleteKey(QStringLiteral("COM"), schluessel_); }
-  TComZuordnung(const TComZuordnung&) = delete;
-  TComZuordnung& operator=(const TComZuordnung&) = delete;
 
  private:
-  QString datei_, schluessel_;
+  TDateiBewahren datei_;  // the file as it was, or none
 };

@@ -2,8 +2,8 @@
 
 #include "Canvas.h"
 
-ScriptedDialogHost::ScriptedDialogHost() { SetDialogHost(this); }
-ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(nullptr); }
+ScriptedDialogHost::ScriptedDialogHost() : previous_(SetDialogHost(this)) {}
+ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(previous_); }
 
 int ScriptedDialogHost::MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags) {
   messages.push_back({text, caption, flags, parent});

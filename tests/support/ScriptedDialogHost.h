@@ -43,4 +43,7 @@ class ScriptedDialogHost : public TDialogHost {
   // Every showing of a dialog takes the next handler, also a showing again
   // after entries that failed their checks.
   int Zeige(QDialog& dialog) override;
+
+ private:
+  TDialogHost* previous_;
 };

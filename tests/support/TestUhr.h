@@ -8,12 +8,12 @@
 class TTestUhr {
  public:
   // Monday, 4 March 2024, 10:17:34.
-  explicit TTestUhr(QDateTime start = QDateTime(QDate(2024, 3, 4), QTime(10, 17, 34))) : jetzt(start) {
-    SetJetzt([this] { return jetzt; });
+  explicit TTestUhr(QDateTime start = QDateTime(QDate(2024, 3, 4), QTime(10, 17, 34)))
+      : jetzt(start), vorher_(SetJetzt([this] { return jetzt; })) {
     SetZeitformate(QStringLiteral("HH:mm:ss"), QStringLiteral("dd.MM.yyyy"));
   }
   ~TTestUhr() {
-    SetJetzt({});
+    SetJetzt(std::move(vorher_));
     SetZeitformate({}, {});
   }
   TTestUhr(const TTestUhr&) = delete;
@@ -23,4 +23,7 @@ class TTestUhr {
   void Setze(QDate tag, QTime zeit) { jetzt = QDateTime(tag, zeit); }
 
   QDateTime jetzt;
+
+ private:
+  std::function<QDateTime()> vorher_;
 };

@@ -7,12 +7,12 @@
 // the program's counter, and its frequency the one read at start.
 class TTestZeitquelle : public TZeitquelle {
  public:
-  explicit TTestZeitquelle(int64_t frequenz = 10'000'000) : frequenz_(frequenz), alt_(ZaehlerFrequenz) {
-    SetZeitquelle(this);
+  explicit TTestZeitquelle(int64_t frequenz = 10'000'000)
+      : frequenz_(frequenz), alt_(ZaehlerFrequenz), vorher_(SetZeitquelle(this)) {
     ZaehlerFrequenz = frequenz;
   }
   ~TTestZeitquelle() override {
-    SetZeitquelle(nullptr);
+    SetZeitquelle(vorher_);
     ZaehlerFrequenz = alt_;
   }
   TTestZeitquelle(const TTestZeitquelle&) = delete;
@@ -29,4 +29,5 @@ class TTestZeitquelle : public TZeitquelle {
  private:
   int64_t frequenz_;
   int64_t alt_;
+  TZeitquelle* vorher_;
 };
