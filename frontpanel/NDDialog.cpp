@@ -77,10 +77,8 @@ TNDDialog::TNDDialog(QWidget* parent) : QDialog(parent) {
   Zero = new QCheckBox(Tr("führende &Nullen unterdrücken", "Suppress leading zero"), anzeige);
   auto* vorkomma = new QLabel(Tr("Vorkomma", "Digits"), anzeige);
   auto* nachkomma = new QLabel(Tr("Nachkomma", "Digits"), anzeige);
-  auto* stellen = new QLabel(Tr("Stellen", "Digits"), anzeige);
   vorkomma->setBuddy(VK);
   nachkomma->setBuddy(NK);
-  stellen->setBuddy(fStellen);
   gl->addWidget(FixedBtn, 0, 0);
   gl->addWidget(vorkomma, 0, 1);
   gl->addWidget(VK, 0, 2);
@@ -89,6 +87,8 @@ TNDDialog::TNDDialog(QWidget* parent) : QDialog(parent) {
   gl->addWidget(Zero, 1, 0, 1, 5);
   gl->addWidget(FloatBtn, 2, 0);
   gl->addWidget(new QLabel(Tr("fließend:", ""), anzeige), 3, 0);
+  auto* stellen = new QLabel(Tr("Stellen", "Digits"), anzeige);
+  stellen->setBuddy(fStellen);
   gl->addWidget(stellen, 2, 1);
   gl->addWidget(fStellen, 2, 2);
   al->addWidget(anzeige);

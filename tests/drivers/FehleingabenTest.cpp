@@ -11,12 +11,14 @@
 #include "LPTDlg.h"
 #include "LPTGeraete.h"
 #include "SerRelais.h"
+#include "SeriellerPruefstand.h"
 #include "sRelDlg.h"
 
 namespace {
 // Address fields take hexadecimal digits up to FFFF, and no more: no
 // character is dropped, no digit cut off.
 TEST(TreiberDialoge, RefuseEveryEntryThatIsNoNumberInTheFieldsRange) {
+  TPortTabelle tabelle;
   TBTCSI7001 lpt;
   lpt.Interface->Adresse = 0x300;
   TBTPIO32 pio;
