@@ -63,14 +63,7 @@ struct TBank {
   QWidget ansicht;  // stands for the sheets' scroll box
   TPlatine* platine;
   TBank() : platine(new TPlatine(&ansicht)) { ansicht.resize(800, 600); }
-  ~TBank() {
-    // The sheet's own removal renumbers after every item, which takes too long
-    // for a hundred thousand of them.
-    platine->ZeichnenUnterdrueckt = true;
-    for (TBauteil* b : platine->Bauteile) delete b;
-    platine->Bauteile.clear();
-    delete platine;
-  }
+  ~TBank() { delete platine; }
 };
 
 void Lauf(benchmark::State& state, void (*aufbau)(TPlatine&, int), bool zustand) {

@@ -274,16 +274,13 @@ void TDesign::NumberElements() {
 }
 
 void TDesign::RestoreZOrder() {
-  int n = int(Elemente.size());
-  for (int k = 1; k <= n; ++k) {
-    std::vector<TFP_Element*> numbered;
-    for (TFP_Element* e : Elemente)
-      if (e->ElementNummer == k) numbered.push_back(e);
-    for (TFP_Element* e : numbered) {
-      std::erase(Elemente, e);
-      Elemente.push_back(e);
-    }
-  }
+  // The numbers 1 to n go to the top in their order, each number's elements
+  // in the order they had; the others stay below as they were.
+  const int n = int(Elemente.size());
+  auto numbered = [n](const TFP_Element* e) { return e->ElementNummer >= 1 && e->ElementNummer <= n; };
+  auto mitte = std::stable_partition(Elemente.begin(), Elemente.end(), [&](TFP_Element* e) { return !numbered(e); });
+  std::stable_sort(mitte, Elemente.end(),
+                   [](const TFP_Element* a, const TFP_Element* b) { return a->ElementNummer < b->ElementNummer; });
   SyncZOrder();
 }
 
@@ -293,7 +290,19 @@ QWidget* TDesign::TopOf(TFP_Element* element) const {
 }
 
 void TDesign::SyncZOrder() {
-  for (TFP_Element* e : Elemente) TopOf(e)->raise();
+  // The list of children is the stacking order. The controls that already lie
+  // in the list's order stay where they are and only those from the first one
+  // out of place on are raised: a raise passes over every sibling, so raising
+  // each of thousands of elements after every new one would take minutes.
+  std::vector<QWidget*> tops;
+  tops.reserve(Elemente.size());
+  for (TFP_Element* e : Elemente) tops.push_back(TopOf(e));
+  size_t ab = 0;
+  if (std::all_of(tops.begin(), tops.end(), [this](QWidget* w) { return w->parent() == this; })) {
+    for (QObject* kind : children())
+      if (ab < tops.size() && kind == tops[ab]) ++ab;
+  }
+  for (size_t i = ab; i < tops.size(); ++i) tops[i]->raise();
   if (!overlay_->isHidden()) overlay_->raise();
 }
 

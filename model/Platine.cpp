@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "BTPin.h"
 #include "Cursors.h"
@@ -31,7 +33,8 @@ TPlatine::~TPlatine() {
   Selector.reset();
   Templine.reset();
   FadenKreuz.reset();
-  while (!Bauteile.empty()) Entferne(Bauteile.back());
+  // From the last item to the first; nothing is left to number.
+  EntferneAlle(std::vector<TBauteil*>(Bauteile.rbegin(), Bauteile.rend()), false);
 }
 
 int TPlatine::PixelsPer254() const { return int(std::lround(16 * Zoom)); }
@@ -69,6 +72,7 @@ void TPlatine::SetZoom(double z) {
 }
 
 void TPlatine::paintEvent(QPaintEvent* e) {
+  offen_ = QRect();
   if (ZeichnenUnterdrueckt) return;
   QPainter p(this);
   p.setClipRect(e->rect());
@@ -337,7 +341,11 @@ void TPlatine::MoveMarked(QPoint L) {
 
 void TPlatine::InvalidateLogical(const TRect& r) {
   if (ZeichnenUnterdrueckt) return;
-  update(mapping_.LPtoDP(r).Normalized().Inflated(2, 2).ToQRect());
+  // One rectangle holds what waits for the next paint: an edit of thousands
+  // of items asks for one repaint of the area it touched, not for a region of
+  // thousands of pieces, which grows slower with every piece.
+  offen_ |= mapping_.LPtoDP(r).Normalized().Inflated(2, 2).ToQRect();
+  update(offen_);
 }
 
 void TPlatine::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint control) {
@@ -479,29 +487,54 @@ void TPlatine::Append(TBauteil* item) {
 }
 
 void TPlatine::Entferne(TBauteil* item) {
-  auto it = std::find(Bauteile.begin(), Bauteile.end(), item);
-  if (it == Bauteile.end()) return;
-  TRect area = item->GetBounds();
-  if (item->IstIOBauteil) {
+  if (std::find(Bauteile.begin(), Bauteile.end(), item) == Bauteile.end()) return;
+  EntferneAlle({item}, true);
+}
+
+void TPlatine::EntferneAlle(const std::vector<TBauteil*>& items, bool nummern) {
+  std::unordered_set<const TBauteil*> weg;
+  std::vector<TBauteil*> reihe;  // the order in which they go
+  std::unordered_set<std::string> klassen;
+  bool komponenten = false;
+  for (TBauteil* item : items) {
+    if (!weg.insert(item).second) continue;
+    reihe.push_back(item);
+    if (!item->IstIOBauteil) continue;
+    komponenten = true;
     auto* io = static_cast<TIOBauteil*>(item);
+    LoeschtMakroPin = item->IstMakroPin;
     if (OnEntferneBauteil) OnEntferneBauteil(this, io);
-    Bauteile.erase(std::find(Bauteile.begin(), Bauteile.end(), item));
-    Renummeriere(io);
-    // Its stubs go with it; a stub must never outlive the pin that points to it.
-    RemoveStubs(io);
-  } else {
-    Bauteile.erase(it);
-    if (auto* s = dynamic_cast<TSegment*>(item)) {
-      std::erase(Arbeitsliste, s);
-      if (s->Besitzer)
-        for (auto* list : {&s->Besitzer->Eingaenge, &s->Besitzer->Ausgaenge})
-          for (auto& pin : *list)
-            if (pin->Segment == s) pin->Segment = nullptr;
+    LoeschtMakroPin = false;
+    if (nummern) klassen.insert(item->ClassName());
+  }
+  // A component's stubs go with it (a stub must never outlive the pin that
+  // points to it); a stub that goes alone leaves its pin without one.
+  std::unordered_map<const TBauteil*, std::vector<TBauteil*>> stubs;
+  for (TBauteil* b : Bauteile) {
+    auto* s = dynamic_cast<TSegment*>(b);
+    if (!s || !s->Besitzer) continue;
+    if (komponenten && weg.count(s->Besitzer)) {
+      if (weg.insert(s).second) stubs[s->Besitzer].push_back(s);
+    } else if (weg.count(s)) {
+      for (auto* list : {&s->Besitzer->Eingaenge, &s->Besitzer->Ausgaenge})
+        for (auto& pin : *list)
+          if (pin->Segment == s) pin->Segment = nullptr;
     }
   }
-  if (LetztesSegment == item) LetztesSegment = nullptr;
-  delete item;
-  InvalidateLogical(area);
+  for (TBauteil* item : reihe) InvalidateLogical(item->GetBounds());
+  std::erase_if(Bauteile, [&](TBauteil* b) { return weg.count(b) != 0; });
+  if (!arbeit_.Empty()) {
+    std::erase_if(Arbeitsliste, [&](TSegment* s) { return weg.count(s) != 0; });
+    for (const TBauteil* b : weg)
+      if (auto* s = dynamic_cast<const TSegment*>(b)) arbeit_.Remove(const_cast<TSegment*>(s));
+  }
+  if (weg.count(LetztesSegment)) LetztesSegment = nullptr;
+  Renummeriere(klassen);
+  for (TBauteil* item : reihe) {
+    if (auto it = stubs.find(item); it != stubs.end())
+      for (TBauteil* s : it->second) delete s;
+    delete item;
+  }
 }
 
 void TPlatine::DeleteMarked() {
@@ -509,16 +542,13 @@ void TPlatine::DeleteMarked() {
   bool suppressed = ZeichnenUnterdrueckt;
   ZeichnenUnterdrueckt = true;
   std::vector<TBauteil*> marked;
-  for (TBauteil* b : Bauteile)
-    if (b->Markiert) marked.push_back(b);
   bool makroPins = false;
-  for (TBauteil* b : marked) {
-    if (std::find(Bauteile.begin(), Bauteile.end(), b) == Bauteile.end()) continue;  // went with its component
-    LoeschtMakroPin = b->IstMakroPin;
-    makroPins = makroPins || b->IstMakroPin;
-    Entferne(b);
-    LoeschtMakroPin = false;
-  }
+  for (TBauteil* b : Bauteile)
+    if (b->Markiert) {
+      marked.push_back(b);
+      makroPins = makroPins || b->IstMakroPin;
+    }
+  EntferneAlle(marked, true);
   // Only now are the remaining macro pins renumbered, so the macro takes
   // their names by their new numbers.
   if (makroPins && Makro) Makro->PinsAktualisieren();

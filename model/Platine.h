@@ -3,9 +3,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Bauteil.h"
+#include "DrahtIndex.h"
 #include "IOBauteil.h"
 #include "Segment.h"
 
@@ -100,6 +103,8 @@ class TPlatine : public QWidget {
   bool CursorGefangen = false;
   TMemoryStream* Zwischenablage = nullptr;
   bool ErsteBewegung = true;
+  // The wire work list; it has an index beside it, so it changes only
+  // through AddToWork, ClearWork and the removal of a segment.
   std::vector<TSegment*> Arbeitsliste;
   // Item streams of this sheet carry no element flags and data (library files).
   bool OhneElemente = false;
@@ -223,11 +228,15 @@ class TPlatine : public QWidget {
   void PinsChanged(TIOBauteil* item);
   void NeueNummer(TIOBauteil* item);
   void Renummeriere(TIOBauteil* removed);
+  // Numbers the items of each of the classes afresh, in list order, in one pass.
+  void Renummeriere(const std::unordered_set<std::string>& klassen, const TBauteil* removed = nullptr);
   TSegment* NewSegment(QPoint a, QPoint b);
   static bool Touches(const TSegment* s, const TSegment* t);
   int EndCount(QPoint p) const;
   void AddToWork(TSegment* s);
   void CollectTouching(TSegment* s);
+  // CollectTouching of each segment in turn, each followed by AddToWork of it when mitSich.
+  void CollectTouchingAll(const std::vector<TSegment*>& segments, bool mitSich);
   bool MayMerge(const TSegment* s, const TSegment* t) const;
   void MergeSegments(TSegment* s, TSegment* t);
   void SplitSegment(TSegment* s, QPoint p);
@@ -282,10 +291,22 @@ class TPlatine : public QWidget {
 
  private:
   void ResizeControl();
+  // Removes the items as Entferne would one after the other, with one pass
+  // over the list: the components are announced in the given order, their
+  // stubs go with them, and with nummern each class that lost a component is
+  // numbered afresh once at the end.
+  void EntferneAlle(const std::vector<TBauteil*>& items, bool nummern);
+  std::vector<TSegment*> MarkierteSegmente() const;
+  // Merge, split, dots and pins over the work list, then the list is emptied.
+  void Normalform();
+  // MergeSegments without removing t.
+  void Verschmelze(TSegment* s, TSegment* t);
   void FinishBand();
   void NeuerText(QPoint logical);
   void InvalidateLogical(const TRect& r);
   TCanvas mapping_;
+  TDrahtIndex arbeit_;  // the work list by ends and lines
+  QRect offen_;         // the area invalidated since the last paint
   QTimer edgeTimer_;
   int cursorNumber_ = 0;
 };

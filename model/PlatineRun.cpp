@@ -165,31 +165,42 @@ bool RegelWert(TPassArt art, uint32_t hoch, uint32_t n) {
 }
 
 // One pass over the steps; the flag is read again after every call, since a
-// device that waits may stop the run from inside its pass. A logic step whose
-// input is the output that the step before it has just written takes that
-// level as it is, so a chain of gates does not wait for its own store.
+// device that waits may stop the run from inside its pass. Between two calls
+// only the logic steps write, so the level of the output written last and of
+// the value read last are known without reading them again: a chain of gates
+// does not wait for its own store, and a fan-out reads its source once.
 void Durchlaufe(const TPassSchritt* s, size_t n, TSignal* aus, const bool& aktuell) {
   const TSignal* zuletzt = nullptr;
   bool zuletztHoch = false;
+  const TSignal* gelesen = nullptr;
+  bool gelesenHoch = false;
+  auto pegel = [&](const TSignal* q) {
+    if (q == zuletzt) return zuletztHoch;
+    if (q != gelesen) {
+      gelesen = q;
+      gelesenHoch = PegelHoch(*q);
+    }
+    return gelesenHoch;
+  };
   for (size_t i = 0; i < n; ++i) {
     const TPassSchritt& t = s[i];
     if (t.Art == TPassArt::Aufruf) {
       t.Bauteil->Berechne();
       if (!aktuell) return;
-      zuletzt = nullptr;
+      zuletzt = gelesen = nullptr;
       aus += t.AusAnz;
       continue;
     }
     bool hoch;
     if (t.N == 1) {
-      const bool ein = t.Ein1 == zuletzt ? zuletztHoch : PegelHoch(*t.Ein1);
-      hoch = ein != t.Negiert;
+      hoch = pegel(t.Ein1) != t.Negiert;
     } else {
       uint32_t h = 0;
-      for (uint32_t k = 0; k < t.N; ++k) h += (t.Ein[k] == zuletzt ? zuletztHoch : PegelHoch(*t.Ein[k])) ? 1u : 0u;
+      for (uint32_t k = 0; k < t.N; ++k) h += pegel(t.Ein[k]) ? 1u : 0u;
       hoch = RegelWert(t.Art, h, t.N) != t.Negiert;
     }
     SetzePegel(*aus, hoch);
+    if (aus == gelesen) gelesenHoch = hoch;
     zuletzt = aus;
     zuletztHoch = hoch;
     aus += t.AusAnz;

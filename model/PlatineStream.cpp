@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "BTPin.h"
 #include "ClassRegistry.h"
@@ -55,6 +58,23 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
   if (count < 0) throw EReadError(Tr(QStringLiteral("Lesefehler: ungültige Anzahl der Bauteile"),
                                      QStringLiteral("Read error: invalid number of items")));
   R.CheckRemaining(int64_t(count) * 2);
+  // NeueNummer without a scan per item: the highest number of each class on
+  // the sheet, counted once and then kept as the items come in.
+  std::unordered_map<std::string, int> hoechste;
+  bool gezaehlt = false;
+  auto neueNummer = [&](TIOBauteil* io) {
+    if (!gezaehlt) {
+      for (TBauteil* b : Bauteile)
+        if (b->IstIOBauteil) {
+          int& h = hoechste[b->ClassName()];
+          h = std::max(h, static_cast<TIOBauteil*>(b)->Nummer);
+        }
+      gezaehlt = true;
+    }
+    int& h = hoechste[io->ClassName()];
+    io->Nummer = h + 1;
+    h = io->Nummer;
+  };
   for (int32_t i = 0; i < count; ++i) {
     QString name = R.ReadString();
     std::unique_ptr<TPersistent> obj(CreateByName(name));
@@ -71,7 +91,7 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
       auto* io = static_cast<TIOBauteil*>(item);
       CreatePinStubs(io);
       try {
-        NeueNummer(io);
+        neueNummer(io);
         if (OhneElemente) {
           // A library stream holds no element data, and no element is made.
         } else if (OnNeuesBauteil) {

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "FadenKreuz.h"
 #include "Platine.h"
@@ -92,35 +96,61 @@ void TPlatine::AddWire(QPoint start, QPoint end) {
   TSegment* s = NewSegment(start, end);
   CollectTouching(s);
   AddToWork(s);
+  Normalform();
+}
+
+void TPlatine::Normalform() {
   MergeCollinear();
   SplitAtJunctions();
   JunctionDots();
   ConnectPins();
   ClearWork();
+}
+
+std::vector<TSegment*> TPlatine::MarkierteSegmente() const {
+  std::vector<TSegment*> out;
+  for (TBauteil* b : Bauteile)
+    if (auto* s = dynamic_cast<TSegment*>(b); s && s->Markiert) out.push_back(s);
+  return out;
+}
+
+void TPlatine::CollectTouchingAll(const std::vector<TSegment*>& marked, bool mitSich) {
+  // A few segments look at every item; many look up their neighbours among
+  // the unmarked wires, found in the same order.
+  if (marked.size() < 16) {
+    for (TSegment* s : marked) {
+      CollectTouching(s);
+      if (mitSich) AddToWork(s);
+    }
+    return;
+  }
+  TDrahtIndex frei;
+  for (size_t i = 0; i < Bauteile.size(); ++i)
+    if (auto* t = dynamic_cast<TSegment*>(Bauteile[i]); t && !t->Markiert) frei.Add(t, i);
+  std::vector<TSegment*> nachbarn;
+  for (TSegment* s : marked) {
+    nachbarn.clear();
+    if (!frei.Empty()) frei.Beruehrend(s, nachbarn);
+    std::sort(nachbarn.begin(), nachbarn.end(),
+              [&](const TSegment* a, const TSegment* b) { return frei.Ordnung(a) < frei.Ordnung(b); });
+    for (TSegment* t : nachbarn) AddToWork(t);
+    if (mitSich) AddToWork(s);
+  }
 }
 
 void TPlatine::NormalizeWires() {
-  for (TBauteil* b : Bauteile) {
-    auto* s = dynamic_cast<TSegment*>(b);
-    if (!s || !s->Markiert) continue;
-    CollectTouching(s);
-    AddToWork(s);
-  }
-  MergeCollinear();
-  SplitAtJunctions();
-  JunctionDots();
-  ConnectPins();
-  ClearWork();
+  CollectTouchingAll(MarkierteSegmente(), true);
+  Normalform();
 }
 
 void TPlatine::DetachMarkedWires() {
-  std::vector<QPoint> verlassen;  // the ends of the departing segments
-  for (TBauteil* b : Bauteile) {
-    auto* s = dynamic_cast<TSegment*>(b);
-    if (!s || !s->Markiert) continue;
-    CollectTouching(s);
-    verlassen.push_back(s->Anfang());
-    verlassen.push_back(s->Ende());
+  std::vector<TSegment*> marked = MarkierteSegmente();
+  CollectTouchingAll(marked, false);
+  std::unordered_set<uint64_t> verlassen;  // the ends of the departing segments
+  auto key = [](QPoint p) { return (uint64_t(uint32_t(p.x())) << 32) | uint32_t(p.y()); };
+  for (TSegment* s : marked) {
+    verlassen.insert(key(s->Anfang()));
+    verlassen.insert(key(s->Ende()));
     s->PunktAnfang = s->PunktEnde = false;
     if (TAnschluss* pin = PinOf(s)) {
       pin->Verbunden = false;
@@ -130,9 +160,7 @@ void TPlatine::DetachMarkedWires() {
   JunctionDots();
   // Every wire that ends where a departing one ended touched it and is in the
   // work list, so a single end left there is a free end and loses its dot.
-  auto lone = [&](QPoint p) {
-    return EndCount(p) < 2 && std::find(verlassen.begin(), verlassen.end(), p) != verlassen.end();
-  };
+  auto lone = [&](QPoint p) { return EndCount(p) < 2 && verlassen.count(key(p)); };
   for (TSegment* s : Arbeitsliste) {
     bool anfang = s->PunktAnfang && !lone(s->Anfang());
     bool ende = s->PunktEnde && !lone(s->Ende());
@@ -160,14 +188,13 @@ bool TPlatine::Touches(const TSegment* s, const TSegment* t) {
          t->LiegtInnen(sa) || t->LiegtInnen(se);
 }
 
-int TPlatine::EndCount(QPoint p) const {
-  return int(std::count_if(Arbeitsliste.begin(), Arbeitsliste.end(),
-                           [p](const TSegment* s) { return s->Anfang() == p || s->Ende() == p; }));
-}
+int TPlatine::EndCount(QPoint p) const { return arbeit_.EndCount(p); }
 
 void TPlatine::AddToWork(TSegment* s) {
   // Each segment once: a merge must never free a segment that the list still holds.
-  if (std::find(Arbeitsliste.begin(), Arbeitsliste.end(), s) == Arbeitsliste.end()) Arbeitsliste.push_back(s);
+  if (arbeit_.Contains(s)) return;
+  arbeit_.Add(s, Arbeitsliste.size());
+  Arbeitsliste.push_back(s);
 }
 
 void TPlatine::CollectTouching(TSegment* s) {
@@ -177,17 +204,48 @@ void TPlatine::CollectTouching(TSegment* s) {
   }
 }
 
+namespace {
+// Two pieces on one line that share more than a point are one wire drawn twice.
+bool Ueberlappen(const TSegment* s, const TSegment* t) {
+  auto overlap = [](int a1, int a2, int b1, int b2) {
+    return std::max(std::min(a1, a2), std::min(b1, b2)) < std::min(std::max(a1, a2), std::max(b1, b2));
+  };
+  if (s->IstVertikal()) return t->IstVertikal() && s->X1 == t->X1 && overlap(s->Y1, s->Y2, t->Y1, t->Y2);
+  return s->Y1 == s->Y2 && t->Y1 == t->Y2 && s->Y1 == t->Y1 && overlap(s->X1, s->X2, t->X1, t->X2);
+}
+
+bool MergeKandidat(const TSegment* s, const TSegment* t) {
+  return s->IstVertikal() == t->IstVertikal() && !s->IstPinStub() && !t->IstPinStub();
+}
+
+bool Schneidet(const TSegment* s, const TSegment* t) {
+  return s->LiegtInnen(t->Anfang()) || s->LiegtInnen(t->Ende()) || t->LiegtInnen(s->Anfang()) ||
+         t->LiegtInnen(s->Ende());
+}
+}  // namespace
+
 bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
   if (s->IstVertikal() != t->IstVertikal()) return false;
   if (s->IstPinStub() || t->IstPinStub()) return false;
+  if (Ueberlappen(s, t)) return true;
   QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
-  auto free = [this](QPoint p) { return EndCount(p) < 3; };
+  // A third piece running through the point will be cut there, so it counts
+  // as the two ends it becomes.
+  std::vector<TSegment*> durch;
+  auto free = [&](QPoint p) {
+    int n = EndCount(p);
+    durch.clear();
+    arbeit_.Durchlaufend(p, durch);
+    for (const TSegment* u : durch)
+      if (u != s && u != t) n += 2;
+    return n < 3;
+  };
   return (sa == te && free(sa)) || (se == ta && free(se)) || (sa == ta && free(sa)) || (se == te && free(se)) ||
          (s->LiegtInnen(ta) && free(ta)) || (s->LiegtInnen(te) && free(te)) || (t->LiegtInnen(sa) && free(sa)) ||
          (t->LiegtInnen(se) && free(se));
 }
 
-void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
+void TPlatine::Verschmelze(TSegment* s, TSegment* t) {
   RedrawBauteil(s);
   // Each new end keeps the dot of the end it came from, so a junction at the
   // far end of t keeps its dot even when its other wires are not looked at.
@@ -218,6 +276,11 @@ void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
   }
   s->PunktAnfang = dotFirst;
   s->PunktEnde = dotLast;
+  arbeit_.Update(s);
+}
+
+void TPlatine::MergeSegments(TSegment* s, TSegment* t) {
+  Verschmelze(s, t);
   Entferne(t);
   RedrawBauteil(s);
 }
@@ -228,6 +291,7 @@ void TPlatine::SplitSegment(TSegment* s, QPoint p) {
     s->Y2 = p.y();
   else
     s->X2 = p.x();
+  arbeit_.Update(s);
   TSegment* rest = NewSegment(p, farEnd);
   // The far end's dot stays at the far end; the cut gets its dots from JunctionDots.
   rest->PunktEnde = s->PunktEnde;
@@ -238,48 +302,95 @@ void TPlatine::SplitSegment(TSegment* s, QPoint p) {
   RedrawBauteil(s);
 }
 
-void TPlatine::MergeCollinear() {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !merged; ++i)
-      for (size_t j = i + 1; j < Arbeitsliste.size() && !merged; ++j) {
-        TSegment* s = Arbeitsliste[i];
-        TSegment* t = Arbeitsliste[j];
-        if (s->Markiert && t->Markiert) continue;
-        if (!MayMerge(s, t)) continue;
-        MergeSegments(s, t);  // removes t from the sheet and from the work list
-        merged = true;
-      }
+namespace {
+// The pairs (i, j > i) of the work list in the order of a scan over i and j
+// that starts again after every change: a candidate pair waits here until it
+// is taken, and after a change the pairs it may have touched are put back.
+class TPaarFolge {
+ public:
+  using TKandidat = bool (*)(const TSegment*, const TSegment*);
+  TPaarFolge(const std::vector<TSegment*>& w, const TDrahtIndex& index, TKandidat kandidat)
+      : w_(w), index_(index), kandidat_(kandidat) {
+    Neu(0);
+    // Every pair has an unmarked piece.
+    for (TSegment* a : w_)
+      if (!a->Markiert) Von(a);
   }
+  // The places of the segments from the list's place von on.
+  void Neu(size_t von) {
+    for (size_t k = von; k < w_.size(); ++k) pos_[w_[k]] = k;
+  }
+  void Weg(const TSegment* s) { pos_.erase(s); }
+  // Puts back the candidate pairs of a with the segments that touch it.
+  void Von(TSegment* a) {
+    nachbarn_.clear();
+    index_.Beruehrend(a, nachbarn_);
+    for (TSegment* b : nachbarn_)
+      if (!(a->Markiert && b->Markiert) && kandidat_(a, b)) paare_.insert(std::minmax(pos_.at(a), pos_.at(b)));
+  }
+  bool Naechstes(size_t& i, size_t& j) {
+    if (paare_.empty()) return false;
+    std::tie(i, j) = *paare_.begin();
+    paare_.erase(paare_.begin());
+    return true;
+  }
+
+ private:
+  const std::vector<TSegment*>& w_;
+  const TDrahtIndex& index_;
+  TKandidat kandidat_;
+  std::unordered_map<const TSegment*, size_t> pos_;
+  std::set<std::pair<size_t, size_t>> paare_;
+  std::vector<TSegment*> nachbarn_;
+};
+}  // namespace
+
+// After a merge, what may merge now is the merged piece or touches it.
+void TPlatine::MergeCollinear() {
+  auto& w = Arbeitsliste;
+  TPaarFolge folge(w, arbeit_, MergeKandidat);
+  std::vector<TBauteil*> weg;
+  std::vector<TSegment*> um;
+  size_t i, j;
+  while (folge.Naechstes(i, j)) {
+    TSegment* s = w[i];
+    TSegment* t = w[j];
+    if (!s || !t || !MayMerge(s, t)) continue;
+    Verschmelze(s, t);
+    arbeit_.Remove(t);
+    // The place stays empty until the end, so the places of the others hold.
+    w[j] = nullptr;
+    folge.Weg(t);
+    weg.push_back(t);
+    RedrawBauteil(s);
+    folge.Von(s);
+    um.clear();
+    arbeit_.Beruehrend(s, um);
+    for (TSegment* a : um) folge.Von(a);
+  }
+  if (weg.empty()) return;
+  std::erase(w, nullptr);
+  EntferneAlle(weg, false);
 }
 
+// After a split, what may be split now is a cut piece or a new one.
 void TPlatine::SplitAtJunctions() {
-  bool split = true;
-  while (split) {
-    split = false;
-    for (size_t i = 0; i + 1 < Arbeitsliste.size() && !split; ++i)
-      for (size_t j = i + 1; j < Arbeitsliste.size() && !split; ++j) {
-        TSegment* s = Arbeitsliste[i];
-        TSegment* t = Arbeitsliste[j];
-        if (s->Markiert && t->Markiert) continue;
-        if (s->LiegtInnen(t->Anfang())) {
-          SplitSegment(s, t->Anfang());
-          split = true;
-        }
-        if (s->LiegtInnen(t->Ende())) {
-          SplitSegment(s, t->Ende());
-          split = true;
-        }
-        if (t->LiegtInnen(s->Anfang())) {
-          SplitSegment(t, s->Anfang());
-          split = true;
-        }
-        if (t->LiegtInnen(s->Ende())) {
-          SplitSegment(t, s->Ende());
-          split = true;
-        }
-      }
+  auto& w = Arbeitsliste;
+  TPaarFolge folge(w, arbeit_, Schneidet);
+  size_t i, j;
+  while (folge.Naechstes(i, j)) {
+    TSegment* s = w[i];
+    TSegment* t = w[j];
+    if (!Schneidet(s, t)) continue;
+    size_t neu = w.size();
+    if (s->LiegtInnen(t->Anfang())) SplitSegment(s, t->Anfang());
+    if (s->LiegtInnen(t->Ende())) SplitSegment(s, t->Ende());
+    if (t->LiegtInnen(s->Anfang())) SplitSegment(t, s->Anfang());
+    if (t->LiegtInnen(s->Ende())) SplitSegment(t, s->Ende());
+    folge.Neu(neu);
+    folge.Von(s);
+    folge.Von(t);
+    for (size_t k = neu; k < w.size(); ++k) folge.Von(w[k]);
   }
 }
 
@@ -316,7 +427,10 @@ void TPlatine::DisconnectPins() {
   }
 }
 
-void TPlatine::ClearWork() { Arbeitsliste.clear(); }
+void TPlatine::ClearWork() {
+  Arbeitsliste.clear();
+  arbeit_.Clear();
+}
 
 // Pin stubs.
 
@@ -338,10 +452,10 @@ void TPlatine::CreatePinStubs(TIOBauteil* item) {
 }
 
 void TPlatine::RemoveStubs(TIOBauteil* item) {
-  std::vector<TSegment*> stubs;
+  std::vector<TBauteil*> stubs;
   for (TBauteil* b : Bauteile)
     if (auto* s = dynamic_cast<TSegment*>(b); s && s->Besitzer == item) stubs.push_back(s);
-  for (TSegment* s : stubs) Entferne(s);
+  EntferneAlle(stubs, false);
   for (auto* list : {&item->Eingaenge, &item->Ausgaenge})
     for (auto& pin : *list) pin->Segment = nullptr;
 }
@@ -388,11 +502,18 @@ void TPlatine::NeueNummer(TIOBauteil* item) {
 }
 
 void TPlatine::Renummeriere(TIOBauteil* removed) {
-  int n = 0;
+  Renummeriere(std::unordered_set<std::string>{removed->ClassName()}, removed);
+}
+
+void TPlatine::Renummeriere(const std::unordered_set<std::string>& klassen, const TBauteil* removed) {
+  if (klassen.empty()) return;
+  std::unordered_map<std::string, int> n;
   for (TBauteil* b : Bauteile) {
-    if (b == removed || !b->IstIOBauteil || qstrcmp(b->ClassName(), removed->ClassName()) != 0) continue;
+    if (b == removed || !b->IstIOBauteil) continue;
+    std::string klasse = b->ClassName();
+    if (!klassen.count(klasse)) continue;
     auto* io = static_cast<TIOBauteil*>(b);
-    io->Nummer = ++n;
+    io->Nummer = ++n[klasse];
     RedrawBauteil(io);
     if (OnRenummeriert) OnRenummeriert(io);
   }

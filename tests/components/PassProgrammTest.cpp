@@ -96,7 +96,8 @@ TEST(PassProgramm, PassesGiveWhatTheComponentsOwnCalculationGives) {
     for (int i = 0; i < anzahl; ++i) {
       TIOBauteil* b = nullptr;
       const int x = 300 + 400 * (i % 20), y = 300 + 900 * (i / 20);
-      switch (zufall() % 9) {
+      // Every other round holds gates only, so long runs of steps go without a call.
+      switch (runde % 2 ? zufall() % 6 : zufall() % 9) {
         case 0: b = Platziere<TBTInverter>(p, x, y); break;
         case 1: b = Platziere<TBTAnd>(p, x, y); break;
         case 2: b = Platziere<TBTNand>(p, x, y); break;
@@ -117,13 +118,21 @@ TEST(PassProgramm, PassesGiveWhatTheComponentsOwnCalculationGives) {
     }
     p.PrepareRun();
     ASSERT_FALSE(p.Kurzschluss);
-    // Inputs bound at random: to any output (the one just before is common, as in a chain), or open.
+    // Inputs bound at random: to any output, to the one just before (as in a
+    // chain), to one of a few outputs that many inputs share (as a clock line),
+    // to the component's own output, or open.
+    const size_t gemeinsam[3] = {zufall() % p.BerechneListe.size(), zufall() % p.BerechneListe.size(),
+                                 zufall() % p.BerechneListe.size()};
     for (TIOBauteil* b : p.BerechneListe)
       for (auto& q : b->Quellen) {
         const unsigned wahl = zufall() % 10;
         TIOBauteil* von = p.BerechneListe[zufall() % p.BerechneListe.size()];
         if (wahl < 3 && b != p.BerechneListe.front())
           von = *(std::find(p.BerechneListe.begin(), p.BerechneListe.end(), b) - 1);
+        else if (wahl < 7)
+          von = p.BerechneListe[gemeinsam[zufall() % 3]];
+        else if (wahl == 8)
+          von = b;  // its own output, as a toggling inverter
         q = wahl == 9 || von->Ausgangswerte.empty() ? nullptr : &von->Ausgangswerte[zufall() % von->Ausgangswerte.size()];
       }
     p.BaueProgramm();
@@ -153,6 +162,31 @@ TEST(PassProgramm, PassesGiveWhatTheComponentsOwnCalculationGives) {
         }
     p.StopRun();
   }
+}
+
+// A toggling inverter reads and writes its own output; the inverters after it
+// on its output must each see the level it has just written.
+TEST(PassProgramm, EveryStepAfterAWriteReadsTheNewLevel) {
+  TPlatine p(nullptr);
+  auto* kipp = Platziere<TBTInverter>(p, 300, 700);
+  Draht(p, {EingangAn(kipp), {260, 680}, {440, 680}, AusgangAn(kipp)});
+  std::vector<TBTInverter*> leser;
+  QPoint bus = AusgangAn(kipp);
+  for (int k = 0; k < 4; ++k) {
+    auto* g = Platziere<TBTInverter>(p, bus.x() + 40, 1000 + 200 * k);
+    Verbinde(p, bus, EingangAn(g));
+    bus = EingangAn(g);
+    leser.push_back(g);
+  }
+  p.PrepareRun();
+  ASSERT_FALSE(p.Kurzschluss);
+  ASSERT_TRUE(p.ProgrammAktuell);
+  for (int i = 0; i < 4; ++i) {
+    p.Step();
+    for (size_t k = 0; k < leser.size(); ++k)
+      EXPECT_NE(leser[k]->Ausgangswerte[0], kipp->Ausgangswerte[0]) << "pass " << i << " reader " << k;
+  }
+  p.StopRun();
 }
 
 // From the preparation of a run the outputs live in the sheet's run storage,

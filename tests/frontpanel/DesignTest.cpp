@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 #include <climits>
+#include <random>
 #include <string>
 
 #include "ClassRegistry.h"
@@ -58,6 +59,19 @@ class Surface : public testing::Test {
   QWidget host;
   TDesign* design = nullptr;
 };
+
+// The controls of the elements (their frames while selected) come in the
+// list's order among the surface's children, which is the stacking order.
+QWidget* Top(TDesign* d, TFP_Element* e) {
+  TSizer* frame = d->FrameOf(e);
+  return frame ? static_cast<QWidget*>(frame) : e;
+}
+bool StackedInListOrder(TDesign* d) {
+  size_t k = 0;
+  for (QObject* kind : d->children())
+    if (k < d->Elemente.size() && kind == Top(d, d->Elemente[k])) ++k;
+  return k == d->Elemente.size();
+}
 
 std::vector<uint8_t> Bytes(const TMemoryStream& s) { return s.Bytes(); }
 }  // namespace
@@ -223,6 +237,68 @@ TEST_F(Surface, RestoreZOrderPutsTheStoredOrderBack) {
   std::vector<int> numbers;
   for (TFP_Element* e : design->Elemente) numbers.push_back(e->ElementNummer);
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+}
+
+// Numbers given in any way (twice, 0, beyond the count) come back in the
+// order the plain rule gives: number 1 to the top, then 2 above it, and so on.
+TEST_F(Surface, RestoreZOrderFollowsThePlainRuleForAnyNumbers) {
+  std::mt19937 zufall(7);
+  for (int runde = 0; runde < 30; ++runde) {
+    for (TFP_Element* e : std::vector<TFP_Element*>(design->Elemente)) design->DeleteElement(e);
+    int n = std::uniform_int_distribution<int>(1, 12)(zufall);
+    for (int i = 0; i < n; ++i) {
+      TTestElement* e = Add(QRect(10 + 10 * i, 10, 40, 20), i);
+      e->ElementNummer = std::uniform_int_distribution<int>(-1, n + 2)(zufall);
+    }
+    std::vector<TFP_Element*> erwartet = design->Elemente;
+    for (int k = 1; k <= n; ++k) {
+      std::vector<TFP_Element*> nummer;
+      for (TFP_Element* e : erwartet)
+        if (e->ElementNummer == k) nummer.push_back(e);
+      for (TFP_Element* e : nummer) {
+        std::erase(erwartet, e);
+        erwartet.push_back(e);
+      }
+    }
+    design->RestoreZOrder();
+    EXPECT_EQ(design->Elemente, erwartet) << "round " << runde;
+    EXPECT_TRUE(StackedInListOrder(design)) << "round " << runde;
+  }
+}
+
+// Whatever the surface does, its controls lie in the order of its list, and
+// an element added to a surface whose controls were raised out of order puts
+// the order back.
+TEST_F(Surface, ControlsStayStackedInTheOrderOfTheList) {
+  std::mt19937 zufall(11);
+  auto zahl = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(zufall); };
+  for (int schritt = 0; schritt < 300; ++schritt) {
+    int n = int(design->Elemente.size());
+    switch (zahl(0, 6)) {
+      case 0:
+      case 1: Add(QRect(zahl(0, 300), zahl(0, 200), 40, 20)); break;
+      case 2:
+        if (n) design->SelectElement(zahl(0, n - 1));
+        break;
+      case 3: design->Deselect(-1); break;
+      case 4:
+        if (zahl(0, 1))
+          design->BringSelectedToFront();
+        else
+          design->SendSelectedToBack();
+        break;
+      case 5:
+        if (n) design->DeleteElement(design->Elemente[size_t(zahl(0, n - 1))]);
+        break;
+      case 6:
+        if (n > 1) {
+          Top(design, design->Elemente[size_t(zahl(0, n - 2))])->raise();
+          Add(QRect(zahl(0, 300), zahl(0, 200), 40, 20));
+        }
+        break;
+    }
+    ASSERT_TRUE(StackedInListOrder(design)) << "step " << schritt;
+  }
 }
 
 TEST_F(Surface, MenuEnablingFollowsTheSelection) {

@@ -31,6 +31,24 @@ void BuildT(TestSheet& t) {
 // A component whose input pin is at (960, 1040) and output pin at (1140, 1040).
 TGrundBT* BuildComponent(TestSheet& t) { return t.Component(1000, 1000, 1, 1); }
 
+// Two components, the first one's output at (1140, 1040) wired to the
+// second one's input at (1360, 1040).
+void BuildTwoComponents(TestSheet& t) {
+  t.Component(1000, 1000, 1, 1);
+  t.Component(1400, 1000, 1, 1);
+  t.Draw({1140, 1040}, {1360, 1040});
+}
+
+// A piece from (1100, 1000) to (1300, 1000) whose ends are T-junctions on
+// two vertical wires.
+void BuildTwoJunctions(TestSheet& t) {
+  t.Draw({1100, 900}, {1100, 1200});
+  t.Draw({1300, 900}, {1300, 1200});
+  t.Draw({1100, 1000}, {1300, 1000});
+}
+const std::vector<std::string> kTwoJunctions = {"*1100,1000-1300,1000*", "1100,900-1100,1000*", "*1100,1000-1100,1200",
+                                                "1300,900-1300,1000*", "*1300,1000-1300,1200"};
+
 TGrundBT* FirstComponent(TestSheet& t) {
   for (TBauteil* b : t.sheet->Bauteile)
     if (auto* g = dynamic_cast<TGrundBT*>(b)) return g;
@@ -258,6 +276,41 @@ const WireCase kWireCases[] = {
      },
      {"800,1040-960,1040", "960,900-960,1040"},
      "00|0"},
+    // A wire drawn over another one never stays doubled: overlapping pieces
+    // become one, whatever meets at their ends.
+    {"AWireDrawnTwiceBetweenTwoPinsIsOneWire", BuildTwoComponents,
+     [](TestSheet& t) { t.Draw({1140, 1040}, {1360, 1040}); },
+     {"1140,1040-1360,1040"},
+     "0|1 1|0"},
+    {"DeletingAWireDrawnTwiceRemovesIt", BuildTwoComponents,
+     [](TestSheet& t) {
+       t.Draw({1140, 1040}, {1360, 1040});
+       t.Delete({t.WireAt({1250, 1040})});
+     },
+     {},
+     "0|0 0|0"},
+    {"AFreeWireDraggedOntoAPieceBetweenTwoJunctionsMergesIntoIt",
+     [](TestSheet& t) {
+       BuildTwoJunctions(t);
+       t.Draw({1100, 800}, {1300, 800});
+     },
+     [](TestSheet& t) { t.Drag({1200, 800}, {0, 200}); }, kTwoJunctions, ""},
+    {"AWireDrawnAcrossAPieceBetweenTwoJunctionsIsNotDoubled", BuildTwoJunctions,
+     [](TestSheet& t) { t.Draw({1000, 1000}, {1400, 1000}); },
+     {"1000,1000-1100,1000*", "*1100,1000-1300,1000*", "*1300,1000-1400,1000", "1100,900-1100,1000*",
+      "*1100,1000-1100,1200", "1300,900-1300,1000*", "*1300,1000-1300,1200"},
+     ""},
+    {"AWireFromAJunctionBeyondTheNextIsNotDoubled", BuildTwoJunctions,
+     [](TestSheet& t) { t.Draw({1100, 1000}, {1400, 1000}); },
+     {"*1100,1000-1300,1000*", "*1300,1000-1400,1000", "1100,900-1100,1000*", "*1100,1000-1100,1200",
+      "1300,900-1300,1000*", "*1300,1000-1300,1200"},
+     ""},
+    {"AWireDrawnTwiceOverAPieceBetweenTwoJunctionsIsOneWire", BuildTwoJunctions,
+     [](TestSheet& t) { t.Draw({1300, 1000}, {1100, 1000}); }, kTwoJunctions, ""},
+    {"AWireOverlappingTheStemOfAJunctionKeepsTheJunction", BuildT,
+     [](TestSheet& t) { t.Draw({1100, 800}, {1100, 1100}); },
+     {"1000,1000-1100,1000*", "*1100,1000-1200,1000", "1100,800-1100,1000*", "*1100,1000-1100,1200"},
+     ""},
     {"PastedBlockIsConnectedWhereItIsPlaced",
      [](TestSheet& t) {
        BuildComponent(t);
