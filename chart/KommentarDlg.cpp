@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Kommentar.h"
 #include "Sprache.h"
 #include "Teilung.h"
@@ -24,6 +24,12 @@ TKommentarDlg::TKommentarDlg(QWidget* parent) : QDialog(parent) {
   LabelY = new QLabel(Tr(QStringLiteral("y-Wert:"), QStringLiteral("y-value:")), GroupBox1);
   EditX = new QLineEdit(GroupBox1);
   EditY = new QLineEdit(GroupBox1);
+  LabelX->setBuddy(EditX);
+  LabelY->setBuddy(EditY);
+  TZahlRegel koordinate;
+  koordinate.Schrift = TZahlSchrift::System;
+  Zahlfeld(EditX, koordinate);
+  Zahlfeld(EditY, koordinate);
   punkt->addWidget(LabelX, 0, 0);
   punkt->addWidget(EditX, 0, 1);
   punkt->addWidget(LabelY, 1, 0);
@@ -34,6 +40,8 @@ TKommentarDlg::TKommentarDlg(QWidget* parent) : QDialog(parent) {
   LabelText = new QLabel(QStringLiteral("Text:"), this);
   EditText = new QLineEdit(this);
   EditText->setMinimumWidth(200);
+  LabelText->setBuddy(EditText);
+  Textfeld(EditText, QString(), Tr(QStringLiteral("die Recorderdatei"), QStringLiteral("the recorder file")));
   text->addWidget(LabelText);
   text->addWidget(EditText);
   haupt->addLayout(text);
@@ -72,13 +80,9 @@ void TKommentarDlg::Fuellen(TKommentar& k) {
 }
 
 bool TKommentarDlg::LiesPunkt(double& x, double& y) {
-  for (auto [edit, wert] : {std::pair{EditX, &x}, std::pair{EditY, &y}}) {
-    if (!TextZuZahl(edit->text(), *wert)) {
-      DialogHost().MessageBox(this, KeineZahlText(edit->text()), QGuiApplication::applicationDisplayName(),
-                              MB_OK | MB_ICONERROR);
-      return false;
-    }
-  }
+  if (!FeldPruefen(EditX) || !FeldPruefen(EditY)) return false;
+  x = double(Zahlwert(EditX));
+  y = double(Zahlwert(EditY));
   return true;
 }
 
@@ -92,11 +96,4 @@ void TKommentarDlg::FontBtnClick() {
   if (!kommentar_) return;
   // On the label's own font: a choice applies at once, even when the dialog is then cancelled.
   if (DialogHost().ChooseFont(this, kommentar_->Font)) kommentar_->FontGeaendert();
-}
-
-void TKommentarDlg::done(int r) {
-  // A point that is no number keeps the dialog open, as the platform's conversion error does.
-  double x, y;
-  if (r == mrOk && !LiesPunkt(x, y)) return;
-  QDialog::done(r);
 }

@@ -30,8 +30,6 @@ class TKommentarDlg : public QDialog {
   void StandardBtnClick();
   void FontBtnClick();
 
-  void done(int r) override;
-
  private:
   QPointer<TKommentar> kommentar_;
 };

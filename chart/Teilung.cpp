@@ -139,31 +139,13 @@ QString YLabelText(double v, double ymin, double ymax) {
   return Zahl4(v);
 }
 
-bool TextZuZahl(const QString& text, double& value) {
-  QString t = text.trimmed();
-  const QChar sep = DecimalSeparator();
-  if (sep != '.') {
-    if (t.contains('.')) return false;
-    t.replace(sep, '.');
-  }
-  long double v = 0;
-  if (!TextToFloat(t, v) || !std::isfinite(double(v))) return false;
-  value = double(v);
-  return true;
-}
-
-QString KeineZahlText(const QString& text) {
-  return Tr(QStringLiteral("'%1' ist kein gültiger Gleitkommawert"), QStringLiteral("'%1' is not a valid floating point value"))
-      .arg(text);
-}
-
 bool OrdneBereich(double& xmin, double& xmax, double& ymin, double& ymax) {
   double x0 = std::min(xmin, xmax), x1 = std::max(xmin, xmax);
   double y0 = std::min(ymin, ymax), y1 = std::max(ymin, ymax);
   for (double v : {x0, x1, y0, y1})
     if (!std::isfinite(v)) return false;
-  if (std::fabs(x1 - x0) < 1e-15 || std::fabs(x1 - x0) > 1e15) return false;
-  if (std::fabs(y1 - y0) < 1e-15 || std::fabs(y1 - y0) > 1e15) return false;
+  if (std::fabs(x1 - x0) < kMinSpanne || std::fabs(x1 - x0) > kMaxSpanne) return false;
+  if (std::fabs(y1 - y0) < kMinSpanne || std::fabs(y1 - y0) > kMaxSpanne) return false;
   if (x1 < x0 + std::fabs(x0) / 100) x1 = x0 + std::fabs(x0) / 100;
   if (y1 < y0 + std::fabs(y0) / 100) y1 = y0 + std::fabs(y0) / 100;
   xmin = x0;

@@ -54,13 +54,10 @@ QString XText(double x, bool timeMode, double xmin, double xmax);
 // The text of a y label on screen: near-zero values read 0.
 QString YLabelText(double v, double ymin, double ymax);
 
-// The platform's text-to-float conversion: the system decimal separator,
-// blanks around the number allowed; false when the text is no number.
-bool TextZuZahl(const QString& text, double& value);
-// Its message for a text that is no number.
-QString KeineZahlText(const QString& text);
 
 // A view range put in order: both axes ascending, at least 1 % of |min| wide;
 // false (nothing changed) when an axis is not finite, narrower than 1e-15
 // or wider than 1e15.
 bool OrdneBereich(double& xmin, double& xmax, double& ymin, double& ymax);
+// The narrowest and the widest axis a chart shows.
+inline constexpr double kMinSpanne = 1e-15, kMaxSpanne = 1e15;

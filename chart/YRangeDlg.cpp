@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "Bauteil.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
+#include "Teilung.h"
 #include "Zeitbasen.h"
 
 QStringList TYRangeDlg::ZeitbasisTexte() { return ::ZeitbasisTexte(); }
@@ -30,9 +32,14 @@ TYRangeDlg::TYRangeDlg(QWidget* parent) : QDialog(parent) {
   Einheit = new QLineEdit(GroupBox1);
   int zeile = 0;
   for (auto [label, edit] : {std::pair{Label1, von}, std::pair{Label2, bis}, std::pair{Label3, Einheit}}) {
+    label->setBuddy(edit);
     g->addWidget(label, zeile, 0);
     g->addWidget(edit, zeile++, 1);
   }
+  Zahlfeld(von, {});
+  Zahlfeld(bis, {});
+  Textfeld(Einheit);
+  Pruefung(this, [this] { return EndenPruefen(von, bis, kMinSpanne, kMaxSpanne); });
   haupt->addWidget(GroupBox1);
 
   GB_Timebase = new QGroupBox(Tr(QStringLiteral("Zeitbasis"), QStringLiteral("Timebase")), this);
@@ -66,6 +73,6 @@ void TYRangeDlg::Fuellen(double ymin, double ymax, const QString& einheit, int z
   CB_SoftScroll->setChecked(softScroll);
 }
 
-double TYRangeDlg::Von() const { return double(StrToWert(von->text())); }
-double TYRangeDlg::Bis() const { return double(StrToWert(bis->text())); }
+double TYRangeDlg::Von() const { return double(Zahlwert(von)); }
+double TYRangeDlg::Bis() const { return double(Zahlwert(bis)); }
 QString TYRangeDlg::EinheitText() const { return Einheit->text().left(10); }

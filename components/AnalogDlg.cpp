@@ -11,6 +11,7 @@
 
 #include "Bauteil.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 
@@ -56,8 +57,16 @@ TWandler_Dlg::TWandler_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
   Max = new QLineEdit(GroupBox2);
   Max->setObjectName("Max");
   auto* bereich = new QFormLayout(GroupBox2);
+  Label1->setBuddy(Min);
+  Label2->setBuddy(Max);
   bereich->addRow(Label1, Min);
   bereich->addRow(Label2, Max);
+  // The converter's ends are extended values.
+  TZahlRegel ende;
+  ende.Min = -kExtendedGrenze;
+  ende.Max = kExtendedGrenze;
+  Zahlfeld(Min, ende);
+  Zahlfeld(Max, ende);
 
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(GroupBox1);
@@ -81,6 +90,11 @@ TFestwertDlg::TFestwertDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
   setWindowTitle(Tr(QStringLiteral("Festwert"), QStringLiteral("Fixed value")));
   Wert = new QLineEdit(this);
   Wert->setObjectName("Wert");
+  TZahlRegel wert;
+  wert.Name = Tr(QStringLiteral("Wert"), QStringLiteral("Value"));
+  wert.Min = -kExtendedGrenze;
+  wert.Max = kExtendedGrenze;
+  Zahlfeld(Wert, wert);
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(Wert);
   Knoepfe(*this, Button1, Button2, spalte);
@@ -89,6 +103,6 @@ TFestwertDlg::TFestwertDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
 bool TFestwertDlg::Abfragen(long double& wert) {
   Wert->setText(WertToStr(wert));
   if (DialogHost().Exec(*this) != mrOk) return false;
-  wert = StrToWert(Wert->text());
+  wert = Zahlwert(Wert, wert);
   return true;
 }

@@ -89,7 +89,7 @@ void ZeichneKanal(TCanvas& c, const std::array<bool, kAnalyserSamples>& puffer, 
       c.LineTo(x, y(puffer[size_t(i)]));
     }
   }
-  c.LineTo(4 * kAnalyserSamples, y(puffer[kAnalyserSamples - 1]));
+  // The trace ends at the last sample; only its fill reaches the right edge.
   if (hochSeit >= 0) fuelle(hochSeit + 1, 4 * kAnalyserSamples);
 }
 

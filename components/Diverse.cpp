@@ -9,6 +9,7 @@
 #include "ClassRegistry.h"
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "DiverseDlg.h"
 #include "FestePins.h"
 #include "Fensternachricht.h"
@@ -161,8 +162,8 @@ void TBTSound::Eigenschaften() {
   req.Filter = Tr(QStringLiteral("Audiodateien (*.WAV)|*.WAV"), QStringLiteral("Wave files (*.WAV)|*.WAV"));
   req.DefaultExt = QStringLiteral("WAV");
   req.FileName = Datei;
-  const QString name = DialogHost().OpenFileName(nullptr, req);
-  if (!name.isEmpty()) Datei = name.left(kMaxDatei);
+  const QString name = SpeicherbareDatei(nullptr, req, kMaxDatei);
+  if (!name.isEmpty()) Datei = name;
 }
 
 void TBTSound::SaveToStream(TStream& s, TWriter& w) {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -52,6 +53,8 @@ TRandomDlg::TRandomDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   SE_Bis = new QSpinBox(GroupBox1);
   SE_Bis->setObjectName("SE_Bis");
   for (QSpinBox* s : {SE_Von, SE_Bis}) s->setRange(-999999, 999999);
+  Label1->setBuddy(SE_Von);
+  Label2->setBuddy(SE_Bis);
   auto* gruppe = new QGridLayout(GroupBox1);
   gruppe->addWidget(RB_Analog, 0, 0, 1, 2);
   gruppe->addWidget(RB_Digital, 1, 0, 1, 2);
@@ -80,6 +83,8 @@ TEXEDlg::TEXEDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
   Befehl = new QLineEdit(this);
   Befehl->setObjectName("Befehl");
   Befehl->setMinimumWidth(360);
+  Label1->setBuddy(Befehl);
+  Textfeld(Befehl, Tr(QStringLiteral("Befehlszeile"), QStringLiteral("Command line")));
   OKBtn = Knopf(this, "OKBtn", QStringLiteral("&OK"));
   OKBtn->setDefault(true);
   CancelBtn = Knopf(this, "CancelBtn", Tr(QStringLiteral("&Abbrechen"), QStringLiteral("&Cancel")));
@@ -100,7 +105,7 @@ void TEXEDlg::BrowseBtnClick() {
   req.Filter = Tr(QStringLiteral("Programmdateien (*.EXE)|*.EXE|Alle Dateien|*"),
                   QStringLiteral("EXE-files (*.EXE)|*.EXE|All files|*"));
   req.DefaultExt = QStringLiteral("EXE");
-  const QString name = DialogHost().OpenFileName(this, req);
+  const QString name = SpeicherbareDatei(this, req);
   if (name.isEmpty()) return;
   Befehl->setText(name.contains(' ') ? '"' + name + '"' : name);
 }

@@ -110,50 +110,29 @@ class TFormel::Leser {
     return Stueck(p, p + (paar ? 2 : 1));
   }
 
-  // Within one level every "+" is done before any "-", and every "*" before
-  // any "/", as formulas in stored projects were computed: 10-2+3 is 5 and
-  // 8/2*2 is 2. So a difference is taken of sums, and a quotient of products.
+  // "+" and "-" share one rank, as "*" and "/" do above them; each rank
+  // groups from the left: 10-2+3 is 11 and 8/2*2 is 8.
   bool Ausdruck(int tiefe) {
-    if (!Summe(tiefe)) return false;
-    for (;;) {
-      Leer();
-      if (Jetzt() != '-') return true;
-      ++pos_;
-      if (!Summe(tiefe)) return false;
-      Schreibe(Op::Minus2);
-    }
-  }
-
-  bool Summe(int tiefe) {
     if (!Term(tiefe)) return false;
     for (;;) {
       Leer();
-      if (Jetzt() != '+') return true;
+      const char16_t c = Jetzt();
+      if (c != '+' && c != '-') return true;
       ++pos_;
       if (!Term(tiefe)) return false;
-      Schreibe(Op::Plus2);
+      Schreibe(c == '+' ? Op::Plus2 : Op::Minus2);
     }
   }
 
   bool Term(int tiefe) {
-    if (!Produkt(tiefe)) return false;
-    for (;;) {
-      Leer();
-      if (Jetzt() != '/') return true;
-      ++pos_;
-      if (!Produkt(tiefe)) return false;
-      Schreibe(Op::Durch);
-    }
-  }
-
-  bool Produkt(int tiefe) {
     if (!Vorzeichen(tiefe)) return false;
     for (;;) {
       Leer();
-      if (Jetzt() != '*') return true;
+      const char16_t c = Jetzt();
+      if (c != '*' && c != '/') return true;
       ++pos_;
       if (!Vorzeichen(tiefe)) return false;
-      Schreibe(Op::Mal);
+      Schreibe(c == '*' ? Op::Mal : Op::Durch);
     }
   }
 

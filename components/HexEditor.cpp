@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Speicherinhalt.h"
 #include "Sprache.h"
 #include "Stream.h"
@@ -111,6 +112,7 @@ THexEditor::THexEditor() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   SE_Fill = new QSpinBox(this);
   SE_Fill->setObjectName("SE_Fill");
   SE_Fill->setRange(0, 255);
+  Label2->setBuddy(SE_Fill);
   Button5 = new QPushButton(QStringLiteral("&Füllen... "), this);
   Button5->setObjectName("Button5");
   Button3 = new QPushButton(QStringLiteral("&Laden..."), this);
@@ -137,6 +139,7 @@ THexEditor::THexEditor() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   E_Datei = new QLineEdit(GroupBox2);
   E_Datei->setObjectName("E_Datei");
   Label1->setBuddy(E_Datei);
+  Textfeld(E_Datei);
   auto* datei = new QGridLayout(GroupBox2);
   datei->addWidget(CB_AutoLoad, 0, 0, 1, 2);
   datei->addWidget(Label1, 1, 0);

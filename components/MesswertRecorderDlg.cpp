@@ -20,6 +20,7 @@ TMesswertRecorderDlg::TMesswertRecorderDlg() : QDialog(nullptr, Qt::Dialog | Qt:
   SE_Kanal = new QSpinBox(this);
   SE_Kanal->setObjectName("SE_Kanal");
   SE_Kanal->setRange(1, TBTMesswertRecorder::kMaxKanaele);
+  Label1->setBuddy(SE_Kanal);
   Label2 = new QLabel(Tr(QStringLiteral("Datei-Präfix:"), QStringLiteral("File prefix")), this);
   Label2->setObjectName("Label2");
   E_Datei = new QLineEdit(this);

@@ -25,6 +25,7 @@ TMittelwertDlg::TMittelwertDlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFi
   SE_Anzahl = new QSpinBox(this);
   SE_Anzahl->setObjectName("SE_Anzahl");
   SE_Anzahl->setRange(2, 1000);
+  Label2->setBuddy(SE_Anzahl);
   OKBtn = new QPushButton(QStringLiteral("&OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);

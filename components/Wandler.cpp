@@ -9,6 +9,7 @@
 #include "AnalogDlg.h"
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "LogikPins.h"
 #include "RohFelder.h"
 
@@ -59,8 +60,8 @@ void TBTWandler::Eigenschaften() {
     SetAusgangsAnz(dlg.AusgangsAnz->value());
   else
     SetEingangsAnz(dlg.AusgangsAnz->value());
-  Minimum = StrToWert(dlg.Min->text());
-  Maximum = StrToWert(dlg.Max->text());
+  Minimum = Zahlwert(dlg.Min, Minimum);
+  Maximum = Zahlwert(dlg.Max, Maximum);
 }
 
 void TBTWandler::SimStart() {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "Pin.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -34,6 +34,7 @@ TAdressenDlg::TAdressenDlg(const char* name, const QString& feldTitel, Vorgabe e
   PortEdit = new QLineEdit(FeldTitel);
   PortEdit->setObjectName(QStringLiteral("PortEdit"));
   PortEdit->setGeometry(90, 96, 60, 22);
+  Zahlfeld(PortEdit, {Tr(QStringLiteral("Basisadresse"), QStringLiteral("Port address")), 0, 0xFFFF, TZahlSchrift::Hex});
 
   // Checked from the program or by the user, a button does the same.
   for (int i = 0; i < 2; ++i) {
@@ -63,4 +64,4 @@ void TAdressenDlg::SetAdresse(uint16_t adresse) {
   PortEdit->setEnabled(true);
 }
 
-uint16_t TAdressenDlg::Adresse() const { return HexToWord(PortEdit->text()); }
+uint16_t TAdressenDlg::Adresse() const { return uint16_t(Zahlwert(PortEdit)); }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Eingabefelder.h"
 #include "SerialPortTable.h"
 #include "Sprache.h"
 
@@ -19,6 +20,8 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
   PortEdit->setObjectName(QStringLiteral("PortEdit"));
   PortEdit->setGeometry(ComListe->geometry());
   PortEdit->hide();
+  // Named by the group's title, which the driver sets when it shows the edit.
+  Zahlfeld(PortEdit, {QString(), 0, 0xFFFF, TZahlSchrift::Hex});
   OptionsBtn->setText(Tr(QStringLiteral("&erweitert >>>"), QStringLiteral("&Pin information >>>")));
   if (Sprache == 1)
     SetMemo({QStringLiteral("The SIOS-Interface is"), QStringLiteral("connected to a COM-port"),

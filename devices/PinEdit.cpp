@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "Codecs.h"
+#include "Eingabefelder.h"
 #include "IOPort.h"
 #include "NumberText.h"
 #include "Sprache.h"
@@ -26,15 +28,14 @@ class TMerkDelegate : public QStyledItemDelegate {
   mutable QPointer<QWidget> editor;
 };
 
-// The system's decimal separator, as the platform's float reader wants it.
-bool SystemZahl(const QString& text, long double& wert) {
-  QString t = text.trimmed();
-  const QChar sep = DecimalSeparator();
-  if (sep != QLatin1Char('.')) {
-    if (t.contains(QLatin1Char('.'))) return false;
-    t.replace(sep, QLatin1Char('.'));
-  }
-  return TextToFloat(t, wert);
+// A pin's range is read with the system's decimal separator.
+TZahlRegel BereichRegel(const QString& name) {
+  TZahlRegel r;
+  r.Name = name;
+  r.Min = -kExtendedGrenze;
+  r.Max = kExtendedGrenze;
+  r.Schrift = TZahlSchrift::System;
+  return r;
 }
 }  // namespace
 
@@ -80,6 +81,8 @@ TPinEdit::TPinEdit(QWidget* owner) : QWidget(owner) {
   MaxEdit = new QLineEdit(BereichBox);
   MaxEdit->setObjectName(QStringLiteral("MaxEdit"));
   MaxEdit->setGeometry(115, 32, 60, 20);
+  Zahlfeld(MinEdit, BereichRegel(Tr(QStringLiteral("Bereich, Min"), QStringLiteral("Range, Min"))));
+  Zahlfeld(MaxEdit, BereichRegel(Tr(QStringLiteral("Bereich, Max"), QStringLiteral("Range, Max"))));
 
   Einpassen();
 
@@ -165,6 +168,8 @@ void TPinEdit::BereichAnzeigen(TPin* pin) {
   if (pin) {
     MinEdit->setText(FloatToStrGeneral(pin->Min, 15, 0, DecimalSeparator()));
     MaxEdit->setText(FloatToStrGeneral(pin->Max, 15, 0, DecimalSeparator()));
+    minGezeigt_ = MinEdit->text();
+    maxGezeigt_ = MaxEdit->text();
   } else {
     MinEdit->setText(QStringLiteral("0"));
     MaxEdit->setText(QStringLiteral("0"));
@@ -179,20 +184,41 @@ void TPinEdit::BeschreibungenUebernehmen(TIOPort* port) {
 }
 
 void TPinEdit::BereichUebernehmen(TPin* pin) {
-  if (!pin) return;
-  long double min = 0, max = 0;
-  if (SystemZahl(MinEdit->text(), min) && SystemZahl(MaxEdit->text(), max)) {
-    pin->Min = min;
-    pin->Max = max;
-  } else {
-    pin->Min = 0.0L;
-    pin->Max = 5.0L;
+  // Only an analog pin's range is edited; an end whose text is no number, or
+  // is still the one shown (its value rounded to 15 digits), stays as it was.
+  if (!pin || !pin->Analog) return;
+  const TZahlRegel regel = BereichRegel(QString());
+  long double v = 0;
+  if (MinEdit->text() != minGezeigt_ && LiesZahl(MinEdit->text(), regel, v)) pin->Min = v;
+  if (MaxEdit->text() != maxGezeigt_ && LiesZahl(MaxEdit->text(), regel, v)) pin->Max = v;
+}
+
+bool TPinEdit::EingabenOk(bool mitBeschreibungen) {
+  if (MinEdit->isEnabled() && (!FeldPruefen(MinEdit) || !FeldPruefen(MaxEdit))) return false;
+  if (!mitBeschreibungen) return true;
+  PinGrid->EditorUebernehmen();
+  for (int r = 0; r < PinGrid->rowCount(); ++r) {
+    const QTableWidgetItem* it = PinGrid->item(r, 1);
+    if (!it || NichtInCp1252(it->text()).isEmpty()) continue;
+    fuellt_ = true;
+    PinGrid->setCurrentCell(r, 1);
+    fuellt_ = false;
+    const QTableWidgetItem* name = PinGrid->item(r, 0);
+    return TextPruefen(PinGrid, name ? name->text() : QString(), it->text());
   }
+  return true;
 }
 
 void TPinEdit::GridClick(int row) {
   TIOPort* port = ZeigterPort();
   if (!port) return;
+  // A range that is no number keeps its pin selected.
+  if (AktuellerPin >= 0 && row != AktuellerPin && !EingabenOk(false)) {
+    fuellt_ = true;
+    PinGrid->setCurrentCell(AktuellerPin, 1);
+    fuellt_ = false;
+    return;
+  }
   if (AktuellerPin >= 0) {
     BeschreibungenUebernehmen(port);
     if (size_t(AktuellerPin) < port->Pins.size()) BereichUebernehmen(port->Pins[size_t(AktuellerPin)].get());
@@ -203,6 +229,12 @@ void TPinEdit::GridClick(int row) {
 }
 
 void TPinEdit::ListBoxClick(int row) {
+  if (row != AktuellerPort && ZeigterPort() && !EingabenOk(true)) {
+    fuellt_ = true;
+    PortBox->setCurrentRow(AktuellerPort);
+    fuellt_ = false;
+    return;
+  }
   if (TIOPort* alt = ZeigterPort()) {
     BeschreibungenUebernehmen(alt);
     if (AktuellerPin >= 0 && size_t(AktuellerPin) < alt->Pins.size())

@@ -51,6 +51,10 @@ class TPinEdit : public QWidget {
   void ListBoxClick(int row);
   // The edits still pending when the dialog is closed with OK.
   void Uebernehmen();
+  // The range of the shown pin holds numbers, and (with `mitBeschreibungen`)
+  // the descriptions of the shown port hold only what the files store; else
+  // the user is told and false.
+  bool EingabenOk(bool mitBeschreibungen);
 
  private:
   // As wide as designed, or as the grid's columns and the port names need.
@@ -58,4 +62,5 @@ class TPinEdit : public QWidget {
   TIOPort* ZeigterPort() const;
   std::vector<TIOPort*> portliste_;
   bool fuellt_ = false;
+  QString minGezeigt_, maxGezeigt_;  // the range as shown for the current pin
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Eingabefelder.h"
 #include "PinEdit.h"
 #include "Sprache.h"
 #include "Textpassung.h"
@@ -36,6 +37,7 @@ TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbreche
 
   PinEdit1 = new TPinEdit(this);
   PinEdit1->move(kRand * 3 + kFeldBreite, kRand);
+  Pruefung(this, [this] { return PinEdit1->EingabenOk(true); });
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -128,6 +130,8 @@ void TTreiberDlg::SetErweitert(bool erweitert) {
 void TTreiberDlg::OptionsBtnClick() { SetErweitert(!Erweitert); }
 
 void TTreiberDlg::OKBtnClick() {
+  // Nothing is taken from entries that fail their checks; the dialog stays open.
+  if (!EingabenPruefen(*this)) return;
   PinEdit1->Uebernehmen();
   accept();
 }

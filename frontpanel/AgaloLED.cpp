@@ -28,7 +28,7 @@ void TIAgaloLED::SetAngle(int a) {
 }
 
 void TIAgaloLED::SetOuterBorderDepth(int d) {
-  tiefe_ = std::clamp(d, 0, 100);
+  tiefe_ = std::clamp(d, 0, kMaxTiefe);
   update();
 }
 

@@ -21,8 +21,9 @@ class TIAgaloLED : public QWidget {
   void SetLedClass(TLedClass k);
   int Angle() const { return winkel_; }  // tenths of a degree, counter-clockwise
   void SetAngle(int a);
+  static constexpr int kMaxTiefe = 100;
   int OuterBorderDepth() const { return tiefe_; }
-  void SetOuterBorderDepth(int d);
+  void SetOuterBorderDepth(int d);  // 0 to kMaxTiefe
   TBorderStyle OuterBorderStyle() const { return stil_; }
   void SetOuterBorderStyle(TBorderStyle s);
   int Gap() const { return gap_; }  // pixels between border and lamp

@@ -34,8 +34,7 @@ void TBTNumEingabe::SimStart() {
   if (gebunden_ && gebunden_ != e) gebunden_->OnSetWert = nullptr;
   gebunden_ = e;
   e->OnSetWert = [this](TNumEingabe* sender) { SetAusgangAnalog(0, sender->Wert); };
-  e->Eingabe->setText(WertToStr(e->DefaultWert));
-  e->TakeWert();
+  e->SetzeWert(e->DefaultWert);
 }
 
 void TBTNumEingabe::Paint(TCanvas& c) {

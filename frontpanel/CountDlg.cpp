@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "Counter.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 TCountDlg::TCountDlg(QWidget* parent) : QDialog(parent) {
@@ -23,6 +25,11 @@ TCountDlg::TCountDlg(QWidget* parent) : QDialog(parent) {
   auto* vl = new QVBoxLayout(vorgabe);
   Stand = new QLineEdit(vorgabe);
   vl->addWidget(Stand);
+  // A default the digits cannot show would become 0 or the largest count.
+  TZahlRegel stand;
+  stand.Schrift = TZahlSchrift::Ganz;
+  stand.Bereich = [this] { return std::pair{0.0L, (long double)TCounter::Groesster(Stellen->value())}; };
+  Zahlfeld(Stand, stand);
   haupt->addWidget(vorgabe);
   auto* knoepfe = new QHBoxLayout;
   BT_OK = new QPushButton(QStringLiteral("&OK"), this);

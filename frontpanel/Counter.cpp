@@ -10,6 +10,7 @@
 #include "Codecs.h"
 #include "CountDlg.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -24,12 +25,13 @@ TFontData ZiffernFont(int hoehe) {
   return f;
 }
 
-int Groesster(int stellen) {
+}  // namespace
+
+int TCounter::Groesster(int stellen) {
   int m = 1;
   for (int i = 0; i < stellen; ++i) m *= 10;
   return m - 1;
 }
-}  // namespace
 
 TZiffern::TZiffern(QWidget* parent) : QWidget(parent) {
   // The element takes the mouse, as a disabled paint box leaves it.
@@ -145,17 +147,7 @@ void TCounter::ShowProperties() {
   TCountDlg dlg(window());
   dlg.Fuellen(CStellen(), Startwert());
   if (DialogHost().Exec(dlg) != mrOk) return;
-  bool ok = false;
-  const int start = dlg.Stand->text().trimmed().toInt(&ok);
-  if (!ok) {
-    // Nothing is taken from a dialog whose default is no integer.
-    DialogHost().MessageBox(window(),
-                            Tr(QStringLiteral("'%1' ist kein gültiger Integerwert."),
-                               QStringLiteral("'%1' is not a valid integer value."))
-                                .arg(dlg.Stand->text()),
-                            QStringLiteral("Vektrona"), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    return;
-  }
+  const int start = int(Zahlwert(dlg.Stand));
   SetCStellen(dlg.Stellen->value());
   SetStartwert(start);
   SetCZaehlerstand(start);

@@ -30,6 +30,8 @@ class TCounter : public TFP_Element {
   int CZaehlerstand() const { return ziffern_->Zaehlerstand; }
   // Above the range gives 0, below 0 the largest value; an equal value changes nothing.
   void SetCZaehlerstand(int v);
+  // The largest count that `stellen` digits show.
+  static int Groesster(int stellen);
   int CStellen() const { return ziffern_->Stellen; }
   void SetCStellen(int n);  // 1 to 8
   int Startwert() const { return ziffern_->Startwert; }

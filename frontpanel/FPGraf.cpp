@@ -9,6 +9,7 @@
 
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Graf.h"
 #include "GrafDatei.h"
 #include "GrafLabel.h"
@@ -272,8 +273,8 @@ void TFPGraf::ShowProperties() {
   Zeitbasis = int16_t(dlg.CB_Timebase->currentIndex());
   SetTimebase();
   Graf->SoftScrolling = dlg.CB_SoftScroll->isChecked();
-  ymin = dlg.Von();
-  ymax = dlg.Bis();
+  ymin = double(Zahlwert(dlg.von, ymin));
+  ymax = double(Zahlwert(dlg.bis, ymax));
   YEinheit = dlg.EinheitText();
   Graf->SetYEinheit(YEinheit);
   Graf->SetRange(Graf->Raster->xmin, Graf->Raster->xmax, ymin, ymax);

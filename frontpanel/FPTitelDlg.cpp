@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 TFPTitelDlg::TFPTitelDlg(QWidget* parent) : QDialog(parent) {
@@ -14,6 +15,7 @@ TFPTitelDlg::TFPTitelDlg(QWidget* parent) : QDialog(parent) {
   GroupBox1 = new QGroupBox(Tr(QStringLiteral("Titel"), QStringLiteral("Caption")), this);
   auto* box = new QVBoxLayout(GroupBox1);
   Titel = new QLineEdit(GroupBox1);
+  Textfeld(Titel);
   Titel->setObjectName("Titel");
   Titel->setMaxLength(50);
   box->addWidget(Titel);

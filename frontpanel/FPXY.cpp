@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Graf.h"
 #include "Kurve.h"
 #include "PaintBox.h"
@@ -233,11 +234,11 @@ void TFPXY::ShowProperties() {
   TXYDlg dlg(window());
   dlg.Fuellen(ymin, ymax, YEinheit, xmin, xmax, XEinheit);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  ymin = TXYDlg::Wert(dlg.yvon);
-  ymax = TXYDlg::Wert(dlg.ybis);
+  ymin = double(Zahlwert(dlg.yvon, ymin));
+  ymax = double(Zahlwert(dlg.ybis, ymax));
   YEinheit = TXYDlg::Einheit(dlg.yEinheit);
-  xmin = TXYDlg::Wert(dlg.xVon);
-  xmax = TXYDlg::Wert(dlg.XBis);
+  xmin = double(Zahlwert(dlg.xVon, xmin));
+  xmax = double(Zahlwert(dlg.XBis, xmax));
   XEinheit = TXYDlg::Einheit(dlg.xEinheit);
   OrdneBereiche();
   Graf->SetYEinheit(YEinheit);

@@ -29,10 +29,12 @@ TFlaecheDlg::TFlaecheDlg(QWidget* parent) : QDialog(parent) {
   auto* stift = new QGroupBox(Tr("Stift", "Pen"), this);
   auto* sl = new QGridLayout(stift);
   SpinEdit1 = new QSpinBox(stift);
-  SpinEdit1->setRange(0, 20);
+  SpinEdit1->setRange(0, TFlaeche::MaxStift);  // every pen the shape holds
   S_Stift = new TFarbQuadrat(stift);
   S_Stift->setObjectName("S_Stift");
-  sl->addWidget(new QLabel(Tr("Breite:", "Width"), stift), 0, 0);
+  auto* breite = new QLabel(Tr("Breite:", "Width"), stift);
+  breite->setBuddy(SpinEdit1);
+  sl->addWidget(breite, 0, 0);
   sl->addWidget(SpinEdit1, 0, 1);
   sl->addWidget(new QLabel(Tr("Farbe:", "Colour"), stift), 1, 0);
   sl->addWidget(S_Stift, 1, 1);

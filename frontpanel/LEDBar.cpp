@@ -53,7 +53,7 @@ TColor TLEDBAR::ZonenFarbe(int i, int n) const {
 void TLEDBAR::Erzeuge(int n, bool zonenFarben) {
   for (TPLED* led : leds_) delete led;
   leds_.clear();
-  n = std::clamp(n, 3, 100);
+  n = std::clamp(n, kMinAnzahl, kMaxAnzahl);
   for (int i = 1; i <= n; ++i) {
     auto* led = new TPLED(this);
     led->SetForm(LEDForm);
@@ -202,7 +202,7 @@ void TLEDBAR::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   SetLEDOrientation(TOrientation(r[31]));
   // An LED size the LEDs would refuse keeps the bar's, so bar and LEDs agree.
   int groesse = GetInt16(r + 32);
-  if (groesse >= 1 && groesse <= 200) LEDGroesse = groesse;
+  if (groesse >= TPLED::kMinGroesse && groesse <= TPLED::kMaxGroesse) LEDGroesse = groesse;
   Von = GetDouble(r + 34);
   Bis = GetDouble(r + 42);
   peakHold_ = r[26] != 0;

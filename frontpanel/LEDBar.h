@@ -18,8 +18,9 @@ class TLEDBAR : public TFP_Element {
   explicit TLEDBAR(QWidget* parent = nullptr);
   ~TLEDBAR() override;
 
+  static constexpr int kMinAnzahl = 3, kMaxAnzahl = 100;
   int LEDAnzahl() const { return int(leds_.size()); }
-  void SetLEDAnzahl(int n);  // rebuilds the LEDs
+  void SetLEDAnzahl(int n);  // rebuilds the LEDs, kMinAnzahl to kMaxAnzahl
   int LEDProzent() const { return prozent_; }
   void SetLEDProzent(int p);
   TModus LEDModus() const { return modus_; }

@@ -67,7 +67,8 @@ TLEDDialog::TLEDDialog(QWidget* parent) : QDialog(parent) {
   LB_Pixel = new QLabel(groesse);
   LB_Pixel->move(4, 130);
   TB_Groesse = new QSlider(Qt::Horizontal, groesse);
-  TB_Groesse->setRange(0, 90);
+  // Position + 10 is the size; the track bar takes every size an LED holds.
+  TB_Groesse->setRange(TPLED::kMinGroesse - 10, TPLED::kMaxGroesse - 10);
   TB_Groesse->setGeometry(4, 150, 130, 20);
   Seiten->addTab(groesse, Tr("Groesse", "Size"));
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 TLabelDialog::TLabelDialog(QWidget* parent) : QDialog(parent) {
@@ -16,6 +17,7 @@ TLabelDialog::TLabelDialog(QWidget* parent) : QDialog(parent) {
   auto* gruppe = new QGroupBox(QStringLiteral("Text"), this);
   auto* gl = new QVBoxLayout(gruppe);
   Edit1 = new QLineEdit(gruppe);
+  Textfeld(Edit1);
   gl->addWidget(Edit1);
   auto* zeile = new QHBoxLayout;
   BitBtn1 = new QPushButton(Tr("&Schriftart...", "&Font"), gruppe);

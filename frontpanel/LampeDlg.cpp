@@ -48,8 +48,10 @@ TLampeDlg::TLampeDlg(QWidget* parent) : QDialog(parent) {
   }
   dl->addWidget(winkelZeile, 2, 1);
   SE_Rand = new QSpinBox(design);
-  SE_Rand->setRange(0, 6);
-  dl->addWidget(new QLabel(Tr("Randstärke:", "Borderwidth:"), design), 3, 0);
+  SE_Rand->setRange(0, TIAgaloLED::kMaxTiefe);  // every border the lamp holds
+  auto* rand = new QLabel(Tr("Randstärke:", "Borderwidth:"), design);
+  rand->setBuddy(SE_Rand);
+  dl->addWidget(rand, 3, 0);
   dl->addWidget(SE_Rand, 3, 1);
   dl->addWidget(new QLabel(Tr("Randform:", "Borderstyle:"), design), 4, 0);
   auto* randZeile = new QWidget(design);

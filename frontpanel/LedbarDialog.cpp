@@ -16,6 +16,7 @@
 
 #include "Bauteil.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "LEDBar.h"
 #include "NumberText.h"
 #include "Sprache.h"
@@ -54,16 +55,8 @@ QGroupBox* Gruppe(const QString& titel, QWidget* parent, std::initializer_list<Q
   return g;
 }
 
-// A number typed with "." (a "," is taken as one); false for any other text.
-bool LiesZahl(const QString& text, double& wert) {
-  QString s = text.trimmed();
-  int i = s.indexOf(',');
-  if (i >= 0) s[i] = '.';
-  long double v = 0;
-  if (!TextToFloat(s, v) || !std::isfinite(double(v))) return false;
-  wert = double(v);
-  return true;
-}
+// The bar takes times up to 16 bits of milliseconds; the spin edits count 50 ms.
+constexpr int kZeitSchritt = 50, kMaxZeit = 32767;
 }  // namespace
 
 TLedbarDialog::TLedbarDialog(QWidget* parent) : QDialog(parent) {
@@ -115,10 +108,14 @@ TLedbarDialog::TLedbarDialog(QWidget* parent) : QDialog(parent) {
   auto* tl = new QGridLayout(traegheit);
   SE_Anstieg = new QSpinBox(traegheit);
   SE_Abfall = new QSpinBox(traegheit);
-  for (QSpinBox* se : {SE_Anstieg, SE_Abfall}) se->setRange(0, 10);
-  tl->addWidget(new QLabel(Tr("&Anstiegszeit:", "&Ascent"), traegheit), 0, 0);
+  for (QSpinBox* se : {SE_Anstieg, SE_Abfall}) se->setRange(0, kMaxZeit / kZeitSchritt);
+  auto* anstieg = new QLabel(Tr("&Anstiegszeit:", "&Ascent"), traegheit);
+  auto* abfall = new QLabel(Tr("&Abfallzeit:", "&Descent"), traegheit);
+  anstieg->setBuddy(SE_Anstieg);
+  abfall->setBuddy(SE_Abfall);
+  tl->addWidget(anstieg, 0, 0);
   tl->addWidget(SE_Anstieg, 0, 1);
-  tl->addWidget(new QLabel(Tr("&Abfallzeit:", "&Descent"), traegheit), 1, 0);
+  tl->addWidget(abfall, 1, 0);
   tl->addWidget(SE_Abfall, 1, 1);
   ol->addWidget(traegheit);
   ol->addStretch();
@@ -138,9 +135,10 @@ TLedbarDialog::TLedbarDialog(QWidget* parent) : QDialog(parent) {
   RB_Hoch = new QRadioButton(Tr("&hoch", "Vert."));
   ll->addWidget(Gruppe(Tr("Form", "Shape"), leds, {RB_Rund, RB_Quer, RB_Hoch}), 0, 1);
   SE_Anzahl = new QSpinBox;
-  SE_Anzahl->setRange(3, 50);
+  // As many LEDs and as large as the bar holds.
+  SE_Anzahl->setRange(TLEDBAR::kMinAnzahl, TLEDBAR::kMaxAnzahl);
   SE_Groesse = new QSpinBox;
-  SE_Groesse->setRange(10, 50);
+  SE_Groesse->setRange(TPLED::kMinGroesse, TPLED::kMaxGroesse);
   ll->addWidget(Gruppe(Tr("Anzahl", "LEDs"), leds, {SE_Anzahl}), 1, 0);
   ll->addWidget(Gruppe(Tr("Groesse", "Size"), leds, {SE_Groesse}), 1, 1);
   Seiten->addTab(leds, Tr("LED's", "LEDs"));
@@ -152,10 +150,18 @@ TLedbarDialog::TLedbarDialog(QWidget* parent) : QDialog(parent) {
   auto* ml = new QGridLayout(mess);
   ED_Min = new QLineEdit(mess);
   ED_Max = new QLineEdit(mess);
-  ml->addWidget(new QLabel(QStringLiteral("Min:"), mess), 0, 0);
+  auto* min = new QLabel(QStringLiteral("Min:"), mess);
+  auto* max = new QLabel(QStringLiteral("Max:"), mess);
+  min->setBuddy(ED_Min);
+  max->setBuddy(ED_Max);
+  ml->addWidget(min, 0, 0);
   ml->addWidget(ED_Min, 0, 1);
-  ml->addWidget(new QLabel(QStringLiteral("Max:"), mess), 1, 0);
+  ml->addWidget(max, 1, 0);
   ml->addWidget(ED_Max, 1, 1);
+  Zahlfeld(ED_Min, {});
+  Zahlfeld(ED_Max, {});
+  // The bar shows a range only when Max lies above Min by more than 0.0001.
+  Pruefung(this, [this] { return EndenPruefen(ED_Min, ED_Max, 0.0001, kDoubleGrenze, true); });
   bl->addWidget(mess);
   bl->addStretch();
   Seiten->addTab(bereich, Tr("Bereich", "Range"));
@@ -222,8 +228,10 @@ void TLedbarDialog::Fuellen(const TLEDBAR& bar) {
   RB_Punkt->setChecked(bar.LEDModus() == TLEDBAR::Punkt);
   ModusGeaendert();
   CB_Peakhold->setChecked(bar.LEDPeakHold());
-  SE_Anstieg->setValue(bar.LEDAttack() / 50);
-  SE_Abfall->setValue(bar.LEDDecay() / 50);
+  anstiegMs_ = bar.LEDAttack();
+  abfallMs_ = bar.LEDDecay();
+  SE_Anstieg->setValue(anstiegMs_ / kZeitSchritt);
+  SE_Abfall->setValue(abfallMs_ / kZeitSchritt);
   RB_Rechts->setChecked(bar.LEDOrientation() == TLEDBAR::LBrechts);
   RB_Links->setChecked(bar.LEDOrientation() == TLEDBAR::LBlinks);
   RB_Oben->setChecked(bar.LEDOrientation() == TLEDBAR::LBoben);
@@ -255,14 +263,14 @@ void TLedbarDialog::Uebernehmen(TLEDBAR& bar) const {
                                                 : TLEDBAR::LBoben);
   bar.SetLEDModus(RB_Punkt->isChecked() ? TLEDBAR::Punkt : TLEDBAR::Balken);
   bar.SetLEDPeakHold(CB_Peakhold->isChecked());
-  bar.SetLEDAttack(SE_Anstieg->value() * 50);
-  bar.SetLEDDecay(SE_Abfall->value() * 50);
+  // A time between two steps of 50 ms stays as it was unless its spin edit changed.
+  auto zeit = [](const QSpinBox* se, int vorher) {
+    return se->value() == vorher / kZeitSchritt ? vorher : se->value() * kZeitSchritt;
+  };
+  bar.SetLEDAttack(zeit(SE_Anstieg, anstiegMs_));
+  bar.SetLEDDecay(zeit(SE_Abfall, abfallMs_));
   bar.SetLEDAnzahl(SE_Anzahl->value());
-  double von = 0, bis = 0;
-  // A range is taken only when Max lies above Min by more than 0.0001; otherwise the old one stays.
-  if (LiesZahl(ED_Min->text(), von) && LiesZahl(ED_Max->text(), bis) && bis - von > 0.0001) {
-    bar.Von = von;
-    bar.Bis = bis;
-  }
+  bar.Von = double(Zahlwert(ED_Min, bar.Von));
+  bar.Bis = double(Zahlwert(ED_Max, bar.Bis));
   bar.LetzteSeite = Seiten->currentWidget()->objectName();
 }

@@ -51,4 +51,5 @@ class TLedbarDialog : public QDialog {
   void FarbeClick(int welche);
   void ModusGeaendert();
   bool ordnen_ = false;
+  int anstiegMs_ = 0, abfallMs_ = 0;  // the times as filled in
 };

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "ProgramFolder.h"
 #include "RohFelder.h"
 #include "Sprache.h"
@@ -103,7 +104,7 @@ void TLogo::ShowProperties() {
   req.Filter = Tr(QStringLiteral("Bitmaps (*.bmp)|*.BMP|Alle Dateien (*.*)|*.*"),
                   QStringLiteral("Bitmaps (*.bmp)|*.BMP|All files (*.*)|*.*"));
   req.DefaultExt = QStringLiteral("BMP");
-  const QString pfad = DialogHost().OpenFileName(window(), req);
+  const QString pfad = SpeicherbareDatei(window(), req, 255);
   if (pfad.isEmpty()) return;
   if (!LadeBild(pfad)) {
     DialogHost().MessageBox(window(),

@@ -69,7 +69,7 @@ void TMeter::SetMTraegheit(int v) {
 }
 
 bool TMeter::ZielWinkel(double v, double L, double R, double& winkel) {
-  if (!(std::fabs(L - R) >= 1e-6)) return false;
+  if (!(std::fabs(L - R) >= kMinSpanne)) return false;
   v = std::clamp(v, std::min(L, R), std::max(L, R));
   winkel = L < R ? (1 - (v - L) / (R - L)) * 1.46 + 2.41 : (v - R) / (L - R) * 1.46 + 2.41;
   return true;

@@ -19,6 +19,8 @@ class TMeter : public TFP_Element {
   // Stores the value and sets the needle's target; the needle follows at once
   // without inertia, else with the timer.
   void SetMWert(double v);
+  // The needle needs ends this far apart at least; the dialog asks for it.
+  static constexpr double kMinSpanne = 1e-6;
   double MLinks() const { return links_; }
   double MRechts() const { return rechts_; }
   // Refused when the value equals the other end within 1e-16.

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "Bauteil.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
-#include "ZahlFeld.h"
 
 namespace {
 // A small face in the chosen style: "0", "10", the word "Vorschau" and a red needle.
@@ -61,24 +61,33 @@ TMeterDlg::TMeterDlg(QWidget* parent) : QDialog(parent) {
   MachPunktZahlFeld(ED_Links);
   MachPunktZahlFeld(ED_Rechts);
   ED_Einheit = new QLineEdit(Instrument);
-  SE_Traegheit = Spin(Instrument, 0, 10);
+  // The spin edits take every value the element holds (0 to 100); a new
+  // meter has an inertia of 20.
+  SE_Traegheit = Spin(Instrument, 0, 100);
   int zeile = 0;
   for (auto [text, feld] : {std::pair<QString, QWidget*>{Tr("Titel:", "Inscription:"), ED_Titel},
                             {Tr("Endwert links:", "Left:"), ED_Links},
                             {Tr("Endwert rechts:", "Right:"), ED_Rechts},
                             {Tr("Einheit:", "Unit:"), ED_Einheit},
                             {Tr("Trägheit:", "Slowness:"), SE_Traegheit}}) {
-    il->addWidget(new QLabel(text, Instrument), zeile, 0);
+    auto* label = new QLabel(text, Instrument);
+    label->setBuddy(feld);
+    il->addWidget(label, zeile, 0);
     il->addWidget(feld, zeile++, 1);
   }
+  Zahlfeld(ED_Links, {});
+  Zahlfeld(ED_Rechts, {});
+  Textfeld(ED_Titel);
+  Textfeld(ED_Einheit);
+  Pruefung(this, [this] { return EndenPruefen(ED_Links, ED_Rechts, TMeter::kMinSpanne); });
   Seiten->addTab(Instrument, Tr("Instrument", "Range"));
 
   Skalierung = new QWidget;
   Skalierung->setObjectName("Skalierung");
   auto* sl = new QGridLayout(Skalierung);
-  SE_Skalenteile = Spin(Skalierung, 1, 100);
-  SE_GrossSchritt = Spin(Skalierung, 1, 100);
-  SE_GrossStart = Spin(Skalierung, 1, 100);
+  SE_Skalenteile = Spin(Skalierung, 0, 100);
+  SE_GrossSchritt = Spin(Skalierung, 0, 100);
+  SE_GrossStart = Spin(Skalierung, 0, 100);
   zeile = 0;
   for (auto [text, feld] :
        {std::pair<QString, QSpinBox*>{Tr("Skalenteile:", "Main-divisions:"), SE_Skalenteile},
@@ -86,6 +95,7 @@ TMeterDlg::TMeterDlg(QWidget* parent) : QDialog(parent) {
         {Tr("Große Skalenstriche  beginnen bei Skalenstrich:", "\nStart of Main-divisions:"), SE_GrossStart}}) {
     auto* label = new QLabel(text, Skalierung);
     label->setWordWrap(true);
+    label->setBuddy(feld);
     sl->addWidget(label, zeile, 0);
     sl->addWidget(feld, zeile++, 1);
   }
@@ -119,17 +129,13 @@ TMeterDlg::TMeterDlg(QWidget* parent) : QDialog(parent) {
   knoepfe->addWidget(BT_OK);
   knoepfe->addWidget(BT_Abbruch);
   haupt->addLayout(knoepfe);
-  connect(BT_OK, &QPushButton::clicked, this, [this] { OKClick(); });
+  connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BT_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
   RB_Weiss->setChecked(true);
 }
 
 TMeter::TFarbStil TMeterDlg::FarbStil() const {
   return RB_Schwarz->isChecked() ? TMeter::schwarz : RB_Gelb->isChecked() ? TMeter::gelb : TMeter::weiss;
-}
-
-void TMeterDlg::OKClick() {
-  if (ZahlenPruefen(this, {ED_Links, ED_Rechts})) accept();
 }
 
 void TMeterDlg::Fuellen(const TMeter& m) {
@@ -150,11 +156,7 @@ void TMeterDlg::Fuellen(const TMeter& m) {
 
 void TMeterDlg::Uebernehmen(TMeter& m) const {
   m.LetzteSeite = Seiten->currentWidget()->objectName();
-  // A field that holds no number leaves its end as it was.
-  double links = m.MLinks(), rechts = m.MRechts();
-  LiesZahl(ED_Links, links);
-  LiesZahl(ED_Rechts, rechts);
-  m.SetBereich(links, rechts);
+  m.SetBereich(double(Zahlwert(ED_Links, m.MLinks())), double(Zahlwert(ED_Rechts, m.MRechts())));
   m.SetMEinheit(ED_Einheit->text());
   m.SetCaption(ED_Titel->text());
   m.SetMTraegheit(SE_Traegheit->value());

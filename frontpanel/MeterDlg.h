@@ -31,5 +31,4 @@ class TMeterDlg : public QDialog {
   QPushButton *BT_OK, *BT_Abbruch;
 
  private:
-  void OKClick();
 };

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "NumDisplay.h"
 #include "Sprache.h"
 
@@ -63,25 +64,32 @@ TNDDialog::TNDDialog(QWidget* parent) : QDialog(parent) {
   auto* gl = new QGridLayout(anzeige);
   FixedBtn = new QRadioButton(Tr("Komma &fest:", "&Fixed"), anzeige);
   FloatBtn = new QRadioButton(Tr("&Komma", "F&loat"), anzeige);
+  // The digit counts take every value the display holds.
   VK = new QSpinBox(anzeige);
-  VK->setRange(1, 12);
+  VK->setRange(0, TNumDisplay::MaxStellen);
   VK->setValue(4);
   NK = new QSpinBox(anzeige);
-  NK->setRange(0, 12);
+  NK->setRange(0, TNumDisplay::MaxStellen);
   NK->setValue(2);
   fStellen = new QSpinBox(anzeige);
-  fStellen->setRange(2, 12);
+  fStellen->setRange(0, TNumDisplay::MaxStellen);
   fStellen->setValue(4);
   Zero = new QCheckBox(Tr("führende &Nullen unterdrücken", "Suppress leading zero"), anzeige);
+  auto* vorkomma = new QLabel(Tr("Vorkomma", "Digits"), anzeige);
+  auto* nachkomma = new QLabel(Tr("Nachkomma", "Digits"), anzeige);
+  vorkomma->setBuddy(VK);
+  nachkomma->setBuddy(NK);
   gl->addWidget(FixedBtn, 0, 0);
-  gl->addWidget(new QLabel(Tr("Vorkomma", "Digits"), anzeige), 0, 1);
+  gl->addWidget(vorkomma, 0, 1);
   gl->addWidget(VK, 0, 2);
-  gl->addWidget(new QLabel(Tr("Nachkomma", "Digits"), anzeige), 0, 3);
+  gl->addWidget(nachkomma, 0, 3);
   gl->addWidget(NK, 0, 4);
   gl->addWidget(Zero, 1, 0, 1, 5);
   gl->addWidget(FloatBtn, 2, 0);
   gl->addWidget(new QLabel(Tr("fließend:", ""), anzeige), 3, 0);
-  gl->addWidget(new QLabel(Tr("Stellen", "Digits"), anzeige), 2, 1);
+  auto* stellen = new QLabel(Tr("Stellen", "Digits"), anzeige);
+  stellen->setBuddy(fStellen);
+  gl->addWidget(stellen, 2, 1);
   gl->addWidget(fStellen, 2, 2);
   al->addWidget(anzeige);
   auto* bereich = new QGroupBox(Tr("Anzeigebereich", "Range"), Ausgabeformat);
@@ -92,9 +100,12 @@ TNDDialog::TNDDialog(QWidget* parent) : QDialog(parent) {
   bl->addWidget(bis);
   al->addWidget(bereich);
   auto* einheit = new QHBoxLayout;
-  einheit->addWidget(new QLabel(Tr("Einheit", "Unit"), Ausgabeformat));
+  auto* einheitLabel = new QLabel(Tr("Einheit", "Unit"), Ausgabeformat);
+  einheit->addWidget(einheitLabel);
   EEinheit = new QLineEdit(Ausgabeformat);
   EEinheit->setMaxLength(255);
+  einheitLabel->setBuddy(EEinheit);
+  Textfeld(EEinheit);
   einheit->addWidget(EEinheit);
   Autorange = new QCheckBox(QStringLiteral("&Autorange"), Ausgabeformat);
   einheit->addWidget(Autorange);

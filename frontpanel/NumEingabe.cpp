@@ -6,12 +6,15 @@
 #include <QResizeEvent>
 #include <QToolButton>
 #include <bit>
+#include <cmath>
 
 #include "Bauteil.h"
 #include "Canvas.h"
 #include "Codecs.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "NumEingabeDlg.h"
+#include "Sprache.h"
 
 namespace {
 constexpr int kKnopfBreite = 18;
@@ -83,10 +86,25 @@ void TNumEingabe::ZeigeDefault() {
 }
 
 void TNumEingabe::TakeWert() {
-  Wert = double(StrToWert(Eingabe->text()));
+  long double v = 0;
+  if (!LiesZahl(Eingabe->text(), Regel(), v)) {
+    FeldFehler(Eingabe, ZahlFehlerText(Regel().Name, Eingabe->text(), Regel()));
+    return;
+  }
+  SetzeWert(double(v));
+}
+
+void TNumEingabe::SetzeWert(double v) {
+  Wert = v;
   Eingabe->setText(WertToStr(Wert));
   if (OnSetWert) OnSetWert(this);
   ZeigeFarben(true);
+}
+
+TZahlRegel TNumEingabe::Regel() {
+  TZahlRegel r;
+  r.Name = Tr(QStringLiteral("Numerische Eingabe"), QStringLiteral("Numeric input"));
+  return r;
 }
 
 void TNumEingabe::resizeEvent(QResizeEvent* e) {
@@ -122,7 +140,9 @@ void TNumEingabe::ReadData(TStream& aStream, TReader& R, uint8_t Version) {
   R.Read(rec, sizeof rec);
   if (w > 0 && h > 0 && w <= kMaxGroesse && h <= kMaxGroesse) resize(w, h);
   Anordnen();
-  DefaultWert = GetDouble(rec);
+  // A stored value that is no finite number (the dialog once took "1e999")
+  // is the 0 that a run start made of it.
+  DefaultWert = std::isfinite(GetDouble(rec)) ? GetDouble(rec) : 0.0;
   HGFarbe = GetInt32(rec + 8);
   TextFarbe = GetInt32(rec + 12);
   ZeigeDefault();
@@ -135,7 +155,7 @@ void TNumEingabe::ShowProperties() {
   dlg.SetHintergrund(HGFarbe);
   dlg.SetTextFarbe(TextFarbe);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  DefaultWert = double(StrToWert(dlg.E_Default->text()));
+  DefaultWert = double(Zahlwert(dlg.E_Default, DefaultWert));
   HGFarbe = dlg.Hintergrund();
   TextFarbe = dlg.TextFarbe();
   ZeigeDefault();

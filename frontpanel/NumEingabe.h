@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "Eingabefelder.h"
 #include "FP_Element.h"
 
 class QLineEdit;
@@ -21,8 +22,12 @@ class TNumEingabe : public TFP_Element {
   double DefaultWert = 0.0;
   std::function<void(TNumEingabe* sender)> OnSetWert;
 
-  // Wert := the edit's text ("," read as "."), shown again with "."; OnSetWert fires.
+  // Wert := the edit's text ("," read as "."), shown again with "."; OnSetWert
+  // fires. A text that is no finite number is refused with a message: the
+  // entry stays for correction, Wert and the output keep their value.
   void TakeWert();
+  // Wert := v, shown in the element's colours; OnSetWert fires.
+  void SetzeWert(double v);
   // The edit in HGFarbe and TextFarbe, or black on white for an entry not yet taken.
   void ZeigeFarben(bool genommen);
   // The edit shows DefaultWert in the element's colours.
@@ -36,6 +41,8 @@ class TNumEingabe : public TFP_Element {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Any finite number, under the element's name in messages.
+  static TZahlRegel Regel();
   // Edit, button and font from the size; a hidden element gets no resize
   // event, so its own resizes call this directly.
   void Anordnen();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -24,6 +25,7 @@ TNumEingabe_Dlg::TNumEingabe_Dlg(QWidget* parent) : QDialog(parent) {
   auto* vorgabe = new QGroupBox(Tr("Defaultwert", "Default value"), this);
   auto* vl = new QVBoxLayout(vorgabe);
   E_Default = new QLineEdit(vorgabe);
+  Zahlfeld(E_Default, {});
   vl->addWidget(E_Default);
   haupt->addWidget(vorgabe);
   auto* farben = new QGroupBox(Tr("Farben", "Colours"), this);

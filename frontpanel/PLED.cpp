@@ -27,7 +27,7 @@ QSize TPLED::SollGroesse() const {
 }
 
 void TPLED::SetGroesse(int g) {
-  if (g < 1 || g > 200) return;
+  if (g < kMinGroesse || g > kMaxGroesse) return;
   groesse_ = g;
   resize(SollGroesse());
   update();

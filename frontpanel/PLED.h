@@ -13,6 +13,7 @@ class TPLED : public TFP_Element {
   bool Eingeschaltet() const { return eingeschaltet_; }
   // Repaints only when the state changes.
   void SetEingeschaltet(bool an);
+  static constexpr int kMinGroesse = 1, kMaxGroesse = 200;
   int Groesse() const { return groesse_; }
   // Sizes outside 1..200 are ignored.
   void SetGroesse(int g);

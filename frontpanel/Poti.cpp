@@ -76,7 +76,7 @@ void TPoti::SetPTyp(TPotiTyp t) {
 
 void TPoti::SetPWert(double x) {
   const double L = links_, R = rechts_;
-  if (std::fabs(L - R) < 1e-6 || std::isnan(x)) return;
+  if (std::fabs(L - R) < kMinSpanne || std::isnan(x)) return;
   x = std::clamp(x, std::min(L, R), std::max(L, R));
   const int aufwaerts = R > L ? 1 : -1;
   int s = schritt_;

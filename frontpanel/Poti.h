@@ -22,6 +22,8 @@ class TPoti : public TFP_Element {
   // Both ends at once, refused only when they are equal (or no numbers):
   // one end at a time could not turn a 0..100 knob into a 100..0 one.
   bool SetBereich(double links, double rechts);
+  // The knob turns only over ends this far apart at least; the dialog asks for it.
+  static constexpr double kMinSpanne = 1e-6;
   int PAufloesung() const { return n_; }
   // 10..1000 steps; other values are taken to the nearer limit.
   void SetPAufloesung(int n);

@@ -12,9 +12,9 @@
 
 #include "Bauteil.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Poti.h"
 #include "Sprache.h"
-#include "ZahlFeld.h"
 
 TPotiDlg::TPotiDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("PotiDlg");
@@ -29,12 +29,15 @@ TPotiDlg::TPotiDlg(QWidget* parent) : QDialog(parent) {
   MachPunktZahlFeld(ED_Rechts);
   SE_Schritte = new QSpinBox(GB_Bereich);
   SE_Schritte->setRange(10, 1000);
-  bl->addWidget(new QLabel(Tr("Endwert links:", "Left:"), GB_Bereich), 0, 0);
-  bl->addWidget(ED_Links, 0, 1);
-  bl->addWidget(new QLabel(Tr("Endwert rechts:", "Right:"), GB_Bereich), 1, 0);
-  bl->addWidget(ED_Rechts, 1, 1);
-  bl->addWidget(new QLabel(Tr("Schritte:", "Steps:"), GB_Bereich), 2, 0);
-  bl->addWidget(SE_Schritte, 2, 1);
+  int zeile = 0;
+  for (auto [text, feld] : {std::pair<QString, QWidget*>{Tr("Endwert links:", "Left:"), ED_Links},
+                            {Tr("Endwert rechts:", "Right:"), ED_Rechts},
+                            {Tr("Schritte:", "Steps:"), SE_Schritte}}) {
+    auto* label = new QLabel(text, GB_Bereich);
+    label->setBuddy(feld);
+    bl->addWidget(label, zeile, 0);
+    bl->addWidget(feld, zeile++, 1);
+  }
   haupt->addWidget(GB_Bereich);
 
   auto* kennlinie = new QGroupBox(Tr("Charakteristik", "Characteristic"), this);
@@ -57,7 +60,9 @@ TPotiDlg::TPotiDlg(QWidget* parent) : QDialog(parent) {
   auto* start = new QGroupBox(Tr("Simulationsstart", "Simulation"), this);
   auto* sl = new QHBoxLayout(start);
   ED_Start = new QLineEdit(start);
-  sl->addWidget(new QLabel(Tr("Startwert:", "Start value:"), start));
+  auto* startLabel = new QLabel(Tr("Startwert:", "Start value:"), start);
+  startLabel->setBuddy(ED_Start);
+  sl->addWidget(startLabel);
   sl->addWidget(ED_Start);
   unten->addWidget(start);
   haupt->addLayout(unten);
@@ -71,7 +76,19 @@ TPotiDlg::TPotiDlg(QWidget* parent) : QDialog(parent) {
   knoepfe->addWidget(BT_Abbrechen);
   haupt->addLayout(knoepfe);
 
-  connect(BT_OK, &QPushButton::clicked, this, [this] { OKClick(); });
+  Zahlfeld(ED_Links, {});
+  Zahlfeld(ED_Rechts, {});
+  // The start value lies within the range the knob turns over.
+  TZahlRegel startRegel;
+  startRegel.Bereich = [this] {
+    long double a = 0, b = 0;
+    if (!LiesZahl(ED_Links->text(), {}, a) || !LiesZahl(ED_Rechts->text(), {}, b))
+      return std::pair{-kDoubleGrenze, kDoubleGrenze};
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  Zahlfeld(ED_Start, startRegel);
+  Pruefung(this, [this] { return EndenPruefen(ED_Links, ED_Rechts, TPoti::kMinSpanne); });
+  connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(FB_Knopf, &QPushButton::clicked, this, [this] {
     int c = farbe_;
@@ -84,10 +101,6 @@ TPotiDlg::TPotiDlg(QWidget* parent) : QDialog(parent) {
 void TPotiDlg::SetKnopfFarbe(TColor c) {
   farbe_ = c;
   FB_Knopf->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(c).name()));
-}
-
-void TPotiDlg::OKClick() {
-  if (ZahlenPruefen(this, {ED_Links, ED_Rechts, ED_Start})) accept();
 }
 
 void TPotiDlg::Fuellen(const TPoti& poti) {
@@ -104,15 +117,11 @@ void TPotiDlg::Fuellen(const TPoti& poti) {
 
 void TPotiDlg::Uebernehmen(TPoti& poti) const {
   poti.SetKnopfFarbe(farbe_);
-  // A field that holds no number leaves its value as it was.
-  double links = poti.PLinks(), rechts = poti.PRechts(), start = poti.Startwert;
-  LiesZahl(ED_Links, links);
-  LiesZahl(ED_Rechts, rechts);
-  poti.SetBereich(links, rechts);
+  poti.SetBereich(double(Zahlwert(ED_Links, poti.PLinks())), double(Zahlwert(ED_Rechts, poti.PRechts())));
   poti.SetPAufloesung(SE_Schritte->value());
   poti.SetPTyp(RB_RechtsLog->isChecked()  ? TPoti::psRechtsLog
                : RB_LinksLog->isChecked() ? TPoti::psLinksLog
                                           : TPoti::psLinear);
-  if (LiesZahl(ED_Start, start)) poti.Startwert = start;
+  poti.Startwert = double(Zahlwert(ED_Start, poti.Startwert));
   poti.ResetState();
 }

@@ -31,6 +31,5 @@ class TPotiDlg : public QDialog {
   QPushButton *BT_OK, *BT_Abbrechen;
 
  private:
-  void OKClick();
   TColor farbe_ = clSilver;
 };

@@ -13,6 +13,7 @@
 #include "DialogHost.h"
 #include "GradBtn.h"
 #include "Schalter.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -65,6 +66,7 @@ TSchalterDlg::TSchalterDlg(QWidget* parent) : QDialog(parent) {
   auto* beschriftung = new QGroupBox(Tr("Beschriftung", "Inscription"), GB_Knopf);
   auto* bsl = new QHBoxLayout(beschriftung);
   ED_Beschriftung = new QLineEdit(beschriftung);
+  Textfeld(ED_Beschriftung);
   BT_Schrift = new QPushButton(Tr("&Schriftart...", "&Font"), beschriftung);
   bsl->addWidget(ED_Beschriftung);
   bsl->addWidget(BT_Schrift);

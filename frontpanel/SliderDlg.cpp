@@ -10,15 +10,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Slider.h"
 #include "Sprache.h"
 
 namespace {
-// The element holds 16-bit values; larger entries take the nearer limit.
-int Auf16Bit(int v) { return std::clamp(v, -32768, 32767); }
+// The element holds 16-bit values; the spin edits take exactly these.
+constexpr int kMin16 = -32768, kMax16 = 32767;
 
 void ZeigeFarbe(QPushButton* b, TColor c) {
   b->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(c).name()));
@@ -35,10 +35,12 @@ TSliderDlg::TSliderDlg(QWidget* parent) : QDialog(parent) {
   LB_Max = new QLabel(QStringLiteral("Maximum:"), GB_Bereich);
   LB_Min = new QLabel(QStringLiteral("Minimum:"), GB_Bereich);
   SE_Max = new QSpinBox(GB_Bereich);
-  SE_Max->setRange(-999999, 999999);
+  SE_Max->setRange(kMin16, kMax16);
   SE_Min = new QSpinBox(GB_Bereich);
-  SE_Min->setRange(-999999, 999999);
+  SE_Min->setRange(kMin16, kMax16);
   CB_Ganz = new QCheckBox(Tr("&Ganze Werte", "&Integer"), GB_Bereich);
+  LB_Max->setBuddy(SE_Max);
+  LB_Min->setBuddy(SE_Min);
   bl->addWidget(LB_Max, 0, 0);
   bl->addWidget(SE_Max, 0, 1);
   bl->addWidget(LB_Min, 1, 0);
@@ -69,7 +71,7 @@ TSliderDlg::TSliderDlg(QWidget* parent) : QDialog(parent) {
   auto* standard = new QGroupBox(QStringLiteral("Default"), this);
   auto* sl = new QHBoxLayout(standard);
   SE_Default = new QSpinBox(standard);
-  SE_Default->setRange(-999999, 999999);
+  SE_Default->setRange(kMin16, kMax16);
   sl->addWidget(SE_Default);
   haupt->addWidget(standard);
 
@@ -82,9 +84,16 @@ TSliderDlg::TSliderDlg(QWidget* parent) : QDialog(parent) {
   knoepfe->addWidget(BT_Abbrechen);
   haupt->addLayout(knoepfe);
 
-  connect(BT_OK, &QPushButton::clicked, this, [this] {
-    if (BereichOk()) accept();
-  });
+  connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
+  Pruefung(this, [this] { return BereichOk(); });
+  // The default lies within the range; one outside it is refused, not moved.
+  // A range without width is the range check's to tell.
+  TZahlRegel imBereich;
+  imBereich.Bereich = [this] {
+    if (SE_Min->value() >= SE_Max->value()) return std::pair{(long double)kMin16, (long double)kMax16};
+    return std::pair{(long double)SE_Min->value(), (long double)SE_Max->value()};
+  };
+  Zahlfeld(SE_Default, imBereich);
   connect(BT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(FB_Skala, &QPushButton::clicked, this, [this] {
     int c = skala_;
@@ -110,7 +119,7 @@ void TSliderDlg::SetPanelFarbe(TColor c) {
 }
 
 bool TSliderDlg::BereichOk() {
-  if (Auf16Bit(SE_Min->value()) < Auf16Bit(SE_Max->value())) return true;
+  if (SE_Min->value() < SE_Max->value()) return true;
   DialogHost().MessageBox(this,
                           Tr(QStringLiteral("Fehler im Einstellbereich:\nDas Maximum muß größer als das Minimum sein."),
                              QStringLiteral("Range-error:\nThe maximum nust be higher than the minimum.")),
@@ -137,10 +146,9 @@ void TSliderDlg::Uebernehmen(TSlider& s) const {
   s.SetSkalenFarbe(skala_);
   s.SetBKFarbe(panel_);
   s.GanzWert = CB_Ganz->isChecked();
-  s.SetMaxWert(Auf16Bit(SE_Max->value()));
-  s.SetMinWert(Auf16Bit(SE_Min->value()));
+  s.SetMaxWert(SE_Max->value());
+  s.SetMinWert(SE_Min->value());
   s.SetSenkrecht(RB_Senkrecht->isChecked());
-  s.DefaultWert = std::clamp(Auf16Bit(SE_Default->value()), std::min(s.MinWert(), s.MaxWert()),
-                             std::max(s.MinWert(), s.MaxWert()));
+  s.DefaultWert = SE_Default->value();
   s.ResetState();
 }

@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "FarbQuadrat.h"
 #include "SchaltUhr.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 #include "Tageszeit.h"
 #include "UhrDlg.h"
@@ -67,6 +68,9 @@ TSltUhr_Dlg::TSltUhr_Dlg(QWidget* parent) : QDialog(parent) {
   STD->setRange(0, 23);
   MIN->setRange(0, 59);
   SEK->setRange(0, 59);
+  Zahlfeld(STD, Tr("Alarmzeit, Stunde", "Alarm time, hour"));
+  Zahlfeld(MIN, Tr("Alarmzeit, Minute", "Alarm time, minute"));
+  Zahlfeld(SEK, Tr("Alarmzeit, Sekunde", "Alarm time, second"));
   al->addWidget(STD, 1, 0);
   al->addWidget(MIN, 1, 1);
   al->addWidget(SEK, 1, 2);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "FarbQuadrat.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 #include "Tabelle.h"
 
@@ -52,6 +53,7 @@ TTabDlg::TTabDlg(QWidget* parent) : QDialog(parent) {
   GB_Ueberschriften = new QGroupBox(Tr("Überschriften", "Headlines"), this);
   auto* ul = new QVBoxLayout(GB_Ueberschriften);
   SG_Einheiten = new QTableWidget(0, 2, GB_Ueberschriften);
+  TextSpalte(this, SG_Einheiten, 1, [this](int row) { return SG_Einheiten->item(row, 0)->text(); });
   SG_Einheiten->setObjectName("SG_Einheiten");
   SG_Einheiten->horizontalHeader()->hide();
   SG_Einheiten->verticalHeader()->hide();

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -36,6 +37,7 @@ TTextDisplayDlg::TTextDisplayDlg(QWidget* parent) : QDialog(parent) {
     SG->setItem(i + 1, 1, new QTableWidgetItem);
   }
   haupt->addWidget(SG);
+  TextSpalte(this, SG, 1, [this](int row) { return QStringLiteral("Text ") + SG->item(row, 0)->text(); });
   auto* knoepfe = new QHBoxLayout;
   BT_OK = new QPushButton(QStringLiteral("&OK"), this);
   BT_Abbruch = new QPushButton(Tr("&Abbruch", "&Cancel"), this);

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "Bauteil.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
+#include "Teilung.h"
 
 TXYDlg::TXYDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("XYDlg");
@@ -38,10 +40,16 @@ TXYDlg::TXYDlg(QWidget* parent) : QDialog(parent) {
     *g.unit = new QLineEdit(*g.box);
     int zeile = 0;
     for (auto [label, edit] : {std::pair{*g.min, *g.von}, std::pair{*g.max, *g.bis}, std::pair{*g.einheit, *g.unit}}) {
+      label->setBuddy(edit);
       raster->addWidget(label, zeile, 0);
       raster->addWidget(edit, zeile++, 1);
     }
     haupt->addWidget(*g.box);
+    Zahlfeld(*g.von, {});
+    Zahlfeld(*g.bis, {});
+    Textfeld(*g.unit);
+    // The chart shows only ranges of this width.
+    Pruefung(this, [von = *g.von, bis = *g.bis] { return EndenPruefen(von, bis, kMinSpanne, kMaxSpanne); });
   }
   auto* knoepfe = new QHBoxLayout;
   Button2 = new QPushButton(QStringLiteral("&OK"), this);
@@ -65,5 +73,5 @@ void TXYDlg::Fuellen(double ymin, double ymax, const QString& yUnit, double xmin
   xEinheit->setText(xUnit);
 }
 
-double TXYDlg::Wert(const QLineEdit* feld) { return double(StrToWert(feld->text())); }
+double TXYDlg::Wert(const QLineEdit* feld) { return double(Zahlwert(feld)); }
 QString TXYDlg::Einheit(const QLineEdit* feld) { return feld->text().left(10); }

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Eingabefelder.h"
 #include "Sprache.h"
+#include "Teilung.h"
 
 namespace Tarvilog {
 
@@ -22,6 +24,8 @@ TYRangeDlg::TYRangeDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Windo
   Label2 = new QLabel(QStringLiteral("Max:"), GroupBox1);
   bis = new QLineEdit(GroupBox1);
   bis->setObjectName(QStringLiteral("bis"));
+  Label1->setBuddy(von);
+  Label2->setBuddy(bis);
   grid->addWidget(Label1, 0, 0);
   grid->addWidget(von, 0, 1);
   grid->addWidget(Label2, 1, 0);
@@ -30,6 +34,10 @@ TYRangeDlg::TYRangeDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Windo
   auto* unit = new QHBoxLayout(GroupBox2);
   Einheit = new QLineEdit(GroupBox2);
   Einheit->setObjectName(QStringLiteral("Einheit"));
+  Zahlfeld(von, {});
+  Zahlfeld(bis, {});
+  Textfeld(Einheit, QString(), Tr(QStringLiteral("die Recorderdatei"), QStringLiteral("the recorder file")));
+  Pruefung(this, [this] { return EndenPruefen(von, bis, kMinSpanne, kMaxSpanne); });
   unit->addWidget(Einheit);
   Button1 = new QPushButton(QStringLiteral("&OK"), this);
   Button1->setDefault(true);

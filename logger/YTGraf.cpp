@@ -1,12 +1,12 @@
 #include "YTGraf.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Graf.h"
 #include "GrafDatei.h"
 #include "Codecs.h"
@@ -179,24 +179,13 @@ void TYTGraf::ZoomAll() { ZoomAlles(*Graf, Kanaele); }
 
 QString TYTGraf::FloatToText(double v) { return FloatToStrGeneral(v, 8, 0, QChar('.')).replace(QChar(','), QChar('.')); }
 
-double TYTGraf::TextToFloat(const QString& text) {
-  // As the run time's conversion with its error position ignored: the number
-  // the text begins with, or 0.
-  static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-  const QRegularExpressionMatch m = zahl.match(text);
-  if (!m.hasMatch()) return 0;
-  long double v = 0;
-  if (!::TextToFloat(m.captured(0).trimmed(), v)) return 0;
-  return double(v);
-}
-
 void TYTGraf::YRangeDialog() {
   TYRangeDlg dlg(window());
   dlg.von->setText(FloatToText(Graf->Raster->ymin));
   dlg.bis->setText(FloatToText(Graf->Raster->ymax));
   dlg.Einheit->setText(YEinheit);
   if (DialogHost().Exec(dlg) != mrOk) return;
-  const double von = TextToFloat(dlg.von->text()), bis = TextToFloat(dlg.bis->text());
+  const double von = double(Zahlwert(dlg.von, Graf->Raster->ymin)), bis = double(Zahlwert(dlg.bis, Graf->Raster->ymax));
   YEinheit = CutToShortString(dlg.Einheit->text(), 10);
   Graf->SetYEinheit(YEinheit);
   Graf->SetRange(Graf->Raster->xmin, Graf->Raster->xmax, von, bis);

@@ -57,7 +57,6 @@ class TYTGraf : public QFrame {
   void GrafZoomChanged() { UpdateKurven(); }
 
   static QString FloatToText(double v);
-  static double TextToFloat(const QString& text);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

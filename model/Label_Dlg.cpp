@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -29,6 +30,7 @@ TLabel_Dlg::TLabel_Dlg(QWidget* parent) : QDialog(parent) {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   auto* group = new QHBoxLayout(GroupBox1);
   Bezeichner = new QLineEdit(GroupBox1);
+  Textfeld(Bezeichner);
   Bezeichner->setObjectName(QStringLiteral("Bezeichner"));
   Bezeichner->setMinimumWidth(260);
   group->addWidget(Bezeichner);

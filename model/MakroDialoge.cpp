@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 TBezeichnungDlg::TBezeichnungDlg(const QString& caption, int maxLength, QWidget* parent) : QDialog(parent) {
@@ -16,6 +17,7 @@ TBezeichnungDlg::TBezeichnungDlg(const QString& caption, int maxLength, QWidget*
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   auto* group = new QHBoxLayout(GroupBox1);
   E_Bez = new QLineEdit(GroupBox1);
+  Textfeld(E_Bez);
   E_Bez->setObjectName(QStringLiteral("E_Bez"));
   E_Bez->setMaxLength(maxLength);
   group->addWidget(E_Bez);

@@ -118,6 +118,23 @@ QByteArray ToCp1252(const QString& text) {
   return out;
 }
 
+namespace {
+bool InCp1252(char32_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
+  if (u < 0xA0) return kCp1252High[u - 0x80] == 0;  // the five unassigned bytes go back to themselves
+  for (char16_t c : kCp1252High)
+    if (c != 0 && c == u) return true;
+  return false;
+}
+}  // namespace
+
+QString NichtInCp1252(const QString& text) {
+  QList<char32_t> fehlt;
+  for (char32_t u : text.toUcs4())
+    if (!InCp1252(u) && !fehlt.contains(u)) fehlt.append(u);
+  return QString::fromUcs4(fehlt.constData(), fehlt.size());
+}
+
 QString FromCp1252(const uint8_t* bytes, int length) {
   QString out;
   out.reserve(length);

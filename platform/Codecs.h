@@ -23,6 +23,9 @@ double DecodeReal48(const uint8_t* bytes);
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
 QString FromCp1252(const uint8_t* bytes, int length);
+// The characters of `text` that Windows-1252 cannot hold (each once, in
+// their order); empty when ToCp1252 keeps the whole text.
+QString NichtInCp1252(const QString& text);
 
 // ShortString of n: a length byte and n character bytes, the rest zero.
 QByteArray EncodeShortString(const QString& text, int n);

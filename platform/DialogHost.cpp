@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "Canvas.h"
+#include "Eingabefelder.h"
 
 namespace {
 TDialogHost& DefaultHost() {
@@ -49,6 +50,14 @@ int TDialogHost::MessageBox(QWidget* parent, const QString& text, const QString&
 }
 
 int TDialogHost::Exec(QDialog& dialog) {
+  EingabenVorbereiten(dialog);
+  for (;;) {
+    const int r = Zeige(dialog);
+    if (r != mrOk || EingabenPruefen(dialog)) return r;
+  }
+}
+
+int TDialogHost::Zeige(QDialog& dialog) {
   int r = dialog.exec();
   return r == QDialog::Accepted ? mrOk : (r == QDialog::Rejected ? mrCancel : r);
 }

@@ -38,14 +38,21 @@ class TDialogHost {
  public:
   virtual ~TDialogHost() = default;
   virtual int MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags);
-  // Shows a dialog modally; returns its result (mrOk, mrCancel, ...).
-  virtual int Exec(QDialog& dialog);
+  // Shows a dialog modally; returns its result (mrOk, mrCancel, ...). A
+  // dialog left with OK whose entries fail their checks (Eingabefelder.h)
+  // is shown again, after the message, until they pass or it is left
+  // otherwise; so mrOk always comes with entries that passed.
+  int Exec(QDialog& dialog);
   // The chosen file, or an empty string when cancelled.
   virtual QString OpenFileName(QWidget* parent, const TFileDialogRequest& request);
   virtual QString SaveFileName(QWidget* parent, const TFileDialogRequest& request);
   // Lets the user change the font; false when cancelled.
   virtual bool ChooseFont(QWidget* parent, TFontData& font);
   virtual bool ChooseColor(QWidget* parent, int& color);
+
+ protected:
+  // Shows the dialog once.
+  virtual int Zeige(QDialog& dialog);
 };
 
 TDialogHost& DialogHost();

@@ -21,7 +21,9 @@ class TBuildHost : public TDialogHost {
     ++failures;
     return IDCANCEL;
   }
-  int Exec(QDialog&) override { return mrCancel; }
+
+ protected:
+  int Zeige(QDialog&) override { return mrCancel; }
 };
 }  // namespace
 

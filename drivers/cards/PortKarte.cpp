@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "CLabDlg.h"
+#include "Eingabefelder.h"
 #include "PerformanceCounter.h"
 #include "PinEdit.h"
 #include "PortDriver.h"
@@ -159,7 +160,7 @@ void TPortKarte::AdresseZeigen(TCLabDlg& dlg) {
 }
 
 void TPortKarte::AdresseNehmen(TCLabDlg& dlg) {
-  Adresse = HexToWord(dlg.PortEdit->text());
+  Adresse = uint16_t(Zahlwert(dlg.PortEdit));
   PortsAktualisieren();
 }
 

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "HexFkt.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 #include "Textpassung.h"
 
@@ -57,6 +58,7 @@ TByte_Dlg::TByte_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDia
     Grid->setItem(r, 0, Fest(QStringLiteral(" $%1").arg(r - 1, 2, 16, QLatin1Char('0')).toUpper()));
     Grid->setItem(r, 1, new QTableWidgetItem());
   }
+  TextSpalte(this, Grid, 1, [this](int row) { return Grid->item(row, 0)->text().trimmed(); });
   Label3 = new QLabel(Tr(QStringLiteral("Übertragungsvorschau (HEX)"), QStringLiteral("Preview [HEX]")), this);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setGeometry(316, 8, 276, 16);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "HexFkt.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 #include "Textpassung.h"
 
@@ -34,6 +35,8 @@ TFrame_Dlg::TFrame_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   SuffixEdit->setObjectName(QStringLiteral("SuffixEdit"));
   SuffixEdit->setGeometry(8, 74, 344, 22);
   SuffixEdit->setMaxLength(200);
+  Textfeld(PrefixEdit, Tr(QStringLiteral("Präfix"), QStringLiteral("Prefix")));
+  Textfeld(SuffixEdit, Tr(QStringLiteral("Suffix"), QStringLiteral("Suffix")));
   Monitor = new QLabel(Tr(QStringLiteral("Übertragungsvorschau (HEX):"), QStringLiteral("Preview [HEX]")), this);
   Monitor->setObjectName(QStringLiteral("Monitor"));
   Monitor->setGeometry(8, 104, 344, 16);

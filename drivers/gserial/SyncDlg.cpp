@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "HexFkt.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 #include "Textpassung.h"
 
@@ -20,6 +21,7 @@ TSync_Dlg::TSync_Dlg() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDia
   SynchronEdit->setObjectName(QStringLiteral("SynchronEdit"));
   SynchronEdit->setGeometry(8, 26, 344, 22);
   SynchronEdit->setMaxLength(200);
+  Textfeld(SynchronEdit, Tr(QStringLiteral("Synchronzeichenkette"), QStringLiteral("Sync. bytes")));
   Monitor = new QLabel(Tr(QStringLiteral("Synchronzeichen (HEX):"), QStringLiteral("Preview sync. bytes [HEX]")), this);
   Monitor->setObjectName(QStringLiteral("Monitor"));
   Monitor->setGeometry(8, 56, 344, 16);

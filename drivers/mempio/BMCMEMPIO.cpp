@@ -11,6 +11,7 @@
 #include "MEMPIOPort.h"
 #include "PerformanceCounter.h"
 #include "PinEdit.h"
+#include "Eingabefelder.h"
 #include "Sprache.h"
 
 namespace {
@@ -159,7 +160,7 @@ void TBMCMEMPIO::setKonfigData() {
   for (int k = 0; k < 4; ++k)
     if (EinKnoepfe(*d)[size_t(k)]->isChecked()) w |= Port(k).Typ.Steuerbit;
   Steuerwort = w;
-  Adresse = HexToWord(d->PortEdit->text());
+  Adresse = uint16_t(Zahlwert(d->PortEdit));
   // Sets the directions too, now with the new device number.
   PortsAktualisieren();
   PinsSammeln();

@@ -26,6 +26,7 @@ TsRelDlg::TsRelDlg() : TTreiberDlg(150, "OKBtn", "Button2") {
   AnzahlSpin->setGeometry(8, 72, 60, 22);
   AnzahlSpin->setRange(1, 60);
   AnzahlSpin->setValue(1);
+  Label1->setBuddy(AnzahlSpin);
   const char* const namen[] = {"EineKarte", "ZweiKarten", "DreiKarten", "VierKarten"};
   QRadioButton** knoepfe[] = {&EineKarte, &ZweiKarten, &DreiKarten, &VierKarten};
   for (int i = 0; i < 4; ++i) {

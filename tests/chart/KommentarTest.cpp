@@ -161,7 +161,10 @@ TEST_F(Kommentare, APointThatIsNoNumberIsReportedAndChangesNothing) {
   });
   k->Bearbeiten();
   ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[0].text, "'1.5' ist kein gültiger Gleitkommawert");
+  EXPECT_EQ(host.messages[0].text,
+            "Das Feld „kommentierter Punkt, x-Wert“ nimmt „1.5“ nicht an. Es nimmt eine Zahl von -1,7976931E308 bis "
+            "1,7976931E308.");
+  EXPECT_EQ(host.messages[0].caption, "Beschriftung bearbeiten");
   EXPECT_EQ(k->Caption(), "x=100 ; y=150");
   EXPECT_DOUBLE_EQ(k->PunktX, 100);
   host.dialogs.push_back([](QDialog& d) {

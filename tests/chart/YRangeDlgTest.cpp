@@ -51,7 +51,6 @@ TEST(YRangeDlg, FilledAndReadAsTheRecorderDoes) {
     const char* gekuerzt;
   } faelle[] = {
       {"-5", "12,5", "Millivolt pro Meter", -5, 12.5, "Millivolt "},
-      {"abc", "", "V", 0, 0, "V"},  // texts that are no numbers give 0
       {"1e3", " 7 ", "", 1000, 7, ""},
   };
   for (auto& f : faelle) {

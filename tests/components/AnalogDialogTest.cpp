@@ -285,6 +285,34 @@ TEST_F(AnalogDialogs, TheFormulaDialogShowsWhyATextIsNoFormula) {
   EXPECT_EQ(host.messages.size(), 3u);
 }
 
+// Length and nesting are bounded, and the message says the bound; what the
+// formula computes follows arithmetic.
+TEST_F(AnalogDialogs, TheFormulaDialogNamesTheBoundsAndComputesAsArithmetic) {
+  TBTFormel frm;
+  frm.SetFormel("E0");
+  const QString lang = QString(5000, QChar('1')), tief = QString(150, QChar('(')) + "1" + QString(150, QChar(')'));
+  for (const QString& text : {lang, tief}) {
+    host.dialogs.push_back([this, text](QDialog& dlg) {
+      Kind<QLineEdit>(dlg, "Formel")->setText(text);
+      return int(mrOk);
+    });
+  }
+  host.dialogs.push_back([this](QDialog& dlg) {
+    Kind<QSpinBox>(dlg, "EingangsAnz")->setValue(3);
+    Kind<QLineEdit>(dlg, "Formel")->setText("E0-E1+E2");
+    return int(mrOk);
+  });
+  frm.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].text, "Die Formel ist länger als 4096 Zeichen.");
+  EXPECT_EQ(host.messages[1].text, "Die Formel ist an Stelle 101 tiefer als 100 Ebenen verschachtelt.");
+  EXPECT_EQ(frm.Formel(), "E0-E1+E2");
+  TBelegung pins(frm);
+  pins.Wert(0, 5.0L).Wert(1, -2.0L).Wert(2, 1.0L);
+  frm.Berechne();
+  EXPECT_EQ(frm.Ausgangswerte[0], 8.0L);
+}
+
 TEST_F(AnalogDialogs, ComponentsWithoutSettingsHaveNoDialog) {
   TBTAnalogVgl vgl;
   TBTSample sh;

@@ -251,6 +251,21 @@ TEST(AnalyserTrace, HighStretchesAreFilledUnderTheLine) {
   EXPECT_EQ(img.pixel(80, 5), lime);    // falling edge
   EXPECT_EQ(img.pixel(82, 5), black);
   EXPECT_EQ(img.pixel(399, 6), green);  // still high at the end
+  // The line ends at the last sample (x = 396, drawn up to it); only the fill reaches the edge.
+  EXPECT_EQ(img.pixel(395, 0), lime);
+  EXPECT_EQ(img.pixel(398, 0), black);
+  EXPECT_EQ(img.pixel(399, 0), black);
+
+  std::array<bool, kAnalyserSamples> tief{};
+  img.fill(Qt::black);
+  {
+    QPainter p(&img);
+    TCanvas c(&p);
+    ZeichneKanal(c, tief, 12);
+  }
+  EXPECT_EQ(img.pixel(395, 11), lime);
+  EXPECT_EQ(img.pixel(397, 11), black);
+  EXPECT_EQ(img.pixel(399, 11), black);
 }
 
 TEST_F(Analyser, MeasuringCursorFollowsTheHeldButton) {

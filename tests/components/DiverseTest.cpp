@@ -260,17 +260,22 @@ TEST(KlangRecord, TheFileNameIsAShortStringOf255) {
   EXPECT_EQ(bytes.back(), 0);
 }
 
-TEST(KlangDialog, AWaveFileIsChosenAndCutTo255Characters) {
+// A name the record cannot hold whole (more than 255 characters) is refused
+// and the file dialog comes again, as for characters beyond Windows-1252.
+TEST(KlangDialog, AWaveFileIsChosenAndANameLongerThan255IsRefused) {
   ScriptedDialogHost host;
   TBTSound snd;
   snd.Datei = QStringLiteral("alt.wav");
-  host.files = {QString(), QString(300, 'a')};
+  host.files = {QString(), QString(300, 'a'), QString(255, 'a')};
   snd.Eigenschaften();
   EXPECT_EQ(snd.Datei, "alt.wav") << "cancelled";
   ASSERT_EQ(host.fileRequests.size(), 1u);
   EXPECT_EQ(host.fileRequests[0].Filter, "Audiodateien (*.WAV)|*.WAV");
   EXPECT_EQ(host.fileRequests[0].DefaultExt, "WAV");
   snd.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.messages[0].text.contains("länger als die 255 Zeichen"));
+  EXPECT_EQ(host.fileRequests.size(), 3u);
   EXPECT_EQ(snd.Datei, QString(255, 'a'));
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "CLabDlg.h"
+#include "Fehleingaben.h"
 #include "IOPorts.h"
 #include "KleineSchrift.h"
 #include "NumberText.h"
@@ -163,6 +164,7 @@ TEST_F(SettingsDialog, EditsReachThePinsWhenTheUserMovesOnAndCancelPutsThemBack)
 TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
   TBTAnalog b;
   TIOInterface& io = *b.Interface;
+  const long double max0 = io.Ports[0]->Pins[0]->Max;
   host.dialogs.push_back([&](QDialog& d) {
     TPinEdit& e = Editor(d);
     e.PinGrid->setCurrentCell(1, 1);
@@ -171,15 +173,28 @@ TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
     e.PinGrid->setCurrentCell(0, 1);
     e.MinEdit->setText("abc");
     Tippe(e, 0, "Heizung");
+    // A range that is no number keeps its pin selected and the dialog open.
+    e.PinGrid->setCurrentCell(1, 1);
+    EXPECT_EQ(e.PinGrid->currentRow(), 0);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(DrueckeOK(d), int(mrCancel));
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages.back().text.startsWith("Das Feld „Bereich, Min“ nimmt „abc“ nicht an."));
+    EXPECT_EQ(e.MaxEdit->text(), FloatToStrGeneral(max0, 15, 0, ',')) << "the other end is left as it is";
+    e.MinEdit->setText("0,5");
     return DrueckeOK(d);
   });
+  struct Komma {
+    Komma() { SetDecimalSeparator(','); }
+    ~Komma() { SetDecimalSeparator(QChar()); }
+  } komma;
   b.Eigenschaften();
   const TPin& p0 = *io.Ports[0]->Pins[0];
   const TPin& p1 = *io.Ports[0]->Pins[1];
   EXPECT_EQ(p0.Beschreibung, "Heizung");
   EXPECT_EQ(io.GetEingangText(0), "Heizung") << "the flat list follows";
-  EXPECT_EQ(p0.Min, 0) << "a range that is no number becomes 0 to 5";
-  EXPECT_EQ(p0.Max, 5);
+  EXPECT_EQ(p0.Min, 0.5L);
+  EXPECT_EQ(p0.Max, max0);
   EXPECT_EQ(p1.Min, -1);
   EXPECT_EQ(p1.Max, 1);
   EXPECT_EQ(b.EingangsAnz, 2);
@@ -195,6 +210,58 @@ TEST_F(SettingsDialog, OkKeepsEveryEditAlsoOneStillBeingTyped) {
   b.Eigenschaften();
   EXPECT_EQ(p0.Beschreibung, "Heizung");
   EXPECT_EQ(p1.Min, -1);
+}
+
+// The range of an analog pin: Min and Max each refuse what is no number, and
+// one refused end never resets the other.
+TEST(SettingsDialogRange, RefusesEveryEntryThatIsNoNumber) {
+  TBTAnalog b;
+  TIOInterface& io = *b.Interface;
+  auto ende = [](QDialog& d) -> QWidget* { return Editor(d).MinEdit; };
+  const TFeldFall fall{"pin minimum", [&] { b.Eigenschaften(); }, ende, "Bereich, Min", "Range, Min",
+                       fehleingaben::kExtendedVon, fehleingaben::kExtendedBis,
+                       [&] {
+                         const TPin& p = *io.Ports[0]->Pins[0];
+                         return QStringLiteral("%1 %2 %3").arg(double(p.Min)).arg(double(p.Max)).arg(p.Beschreibung);
+                       },
+                       {"1.5.5"}};
+  fehleingaben::Pruefe(fall);
+}
+
+// A pin description goes into the project file: one it cannot hold keeps
+// its port shown and the dialog open.
+TEST_F(SettingsDialog, ADescriptionTheProjectFileCannotHoldIsRefused) {
+  TBTAnalog b;
+  TIOInterface& io = *b.Interface;
+  const QString vorher = io.Ports[0]->Pins[0]->Beschreibung;
+  host.dialogs.push_back([&](QDialog& d) {
+    TPinEdit& e = Editor(d);
+    e.PinGrid->item(0, 1)->setText("Насос");  // typed keys are ASCII in the test library
+    e.PortBox->setCurrentRow(1);
+    EXPECT_EQ(e.PortBox->currentRow(), 0) << "the port stays shown";
+    return DrueckeOK(d);
+  });
+  b.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_TRUE(host.messages[0].text.startsWith("Das Feld „"));
+  EXPECT_TRUE(host.messages[0].text.endsWith("nicht speichern kann: Н, а, с, о."));
+  EXPECT_EQ(io.Ports[0]->Pins[0]->Beschreibung, vorher);
+}
+
+// The range shows 15 digits; OK on a range left alone keeps the pin's own values.
+TEST_F(SettingsDialog, ARangeLeftAloneKeepsItsValues) {
+  TBTAnalog b;
+  TPin& p = *b.Interface->Ports[0]->Pins[0];
+  p.Min = -1.0L / 3;
+  p.Max = 10.0L / 3;
+  host.dialogs.push_back([&](QDialog& d) {
+    Editor(d).PinGrid->setCurrentCell(1, 1);  // another pin, and back
+    Editor(d).PinGrid->setCurrentCell(0, 1);
+    return DrueckeOK(d);
+  });
+  b.Eigenschaften();
+  EXPECT_EQ(p.Min, -1.0L / 3);
+  EXPECT_EQ(p.Max, 10.0L / 3);
 }
 
 TEST_F(SettingsDialog, ADriverWithoutADialogShowsNothing) {

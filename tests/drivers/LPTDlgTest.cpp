@@ -88,7 +88,7 @@ TEST_F(LptDialog, OkTakesTheAddressOfTheEditPassesItDownAndRefreshesTheResourceL
        0x3BC, {}},
       {[](TLPTDlg& d) {
          d.AndereBtn->click();
-         d.PortEdit->setText("");
+         d.PortEdit->setText("0");
        },
        0, {"ELV-CSI 7001: keine"}},
   };

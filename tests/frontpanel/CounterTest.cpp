@@ -140,7 +140,9 @@ TEST(CountDlg, TakesDigitsAndStartValueAndRefusesAStartThatIsNoInteger) {
   EXPECT_EQ(z.CZaehlerstand(), 17);
   EXPECT_TRUE(host.messages.empty());
 
-  for (const char* falsch : {"1,5", "abc", "", "99999999999"}) {
+  // A default that two digits cannot show is refused like one that is no
+  // whole number; the dialog comes again and Cancel leaves everything.
+  for (const char* falsch : {"1,5", "abc", "", "99999999999", "-1", "100"}) {
     host.dialogs.push_back([falsch](QDialog& d) {
       auto& dlg = dynamic_cast<TCountDlg&>(d);
       dlg.Stellen->setValue(2);
@@ -149,7 +151,8 @@ TEST(CountDlg, TakesDigitsAndStartValueAndRefusesAStartThatIsNoInteger) {
     });
     z.ShowProperties();
     ASSERT_FALSE(host.messages.empty()) << falsch;
-    EXPECT_EQ(host.messages.back().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(falsch));
+    EXPECT_TRUE(host.messages.back().text.startsWith(QStringLiteral("Das Feld „Default“"))) << falsch;
+    EXPECT_TRUE(host.messages.back().text.endsWith(QStringLiteral("eine ganze Zahl von 0 bis 99."))) << falsch;
     EXPECT_EQ(z.CStellen(), 5) << falsch;
     EXPECT_EQ(z.Startwert(), 17) << falsch;
   }

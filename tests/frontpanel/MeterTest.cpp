@@ -251,7 +251,11 @@ TEST(MeterDlg, OpensOnTheLastPageAndTakesTheSettingsInOrder) {
     EXPECT_EQ(dlg.ED_Links->text(), "0");
     EXPECT_EQ(dlg.ED_Rechts->text(), "100");
     EXPECT_EQ(dlg.ED_Einheit->text(), "mA");
-    EXPECT_EQ(dlg.SE_Traegheit->value(), 10) << "the spin edit holds at most 10";
+    EXPECT_EQ(dlg.SE_Traegheit->value(), 20) << "the spin edit takes the new meter's inertia";
+    for (QSpinBox* s : {dlg.SE_Traegheit, dlg.SE_Skalenteile, dlg.SE_GrossSchritt, dlg.SE_GrossStart}) {
+      EXPECT_EQ(s->minimum(), 0) << "every value the meter holds";
+      EXPECT_EQ(s->maximum(), 100);
+    }
     EXPECT_EQ(dlg.SE_Skalenteile->value(), 20);
     EXPECT_EQ(dlg.SE_GrossSchritt->value(), 5);
     EXPECT_EQ(dlg.SE_GrossStart->value(), 1);

@@ -10,6 +10,7 @@
 #include "DialogTexte.h"
 #include "NumEingabe.h"
 #include "NumEingabeDlg.h"
+#include "ScriptedDialogHost.h"
 #include "Sprache.h"
 #include "Zahlen.h"
 
@@ -35,8 +36,11 @@ TEST(NumEingabe, ATypedEntryShowsBlackOnWhiteUntilItIsTaken) {
     bool knopf;
     double wert;
     const char* gezeigt;
-  } faelle[] = {{"3,5", false, 3.5, "3.5"},  {"-12.25", true, -12.25, "-12.25"}, {"1e3", false, 1000, "1000"},
-                {"abc", true, 0, "0"},       {"1,5,5", false, 0, "0"},           {"123456789", true, 123456789, "1.2345679E0008"},
+  } faelle[] = {{"3,5", false, 3.5, "3.5"},
+                {"-12.25", true, -12.25, "-12.25"},
+                {"1e3", false, 1000, "1000"},
+                {"-0", true, 0, "0"},
+                {"123456789", true, 123456789, "1.2345679E0008"},
                 {"0,000012345678", false, 0.000012345678, "1.2345678E-0005"}};
   for (auto& f : faelle) {
     e.Eingabe->clear();
@@ -53,6 +57,36 @@ TEST(NumEingabe, ATypedEntryShowsBlackOnWhiteUntilItIsTaken) {
     EXPECT_EQ(Schrift(e), QColor(Qt::cyan)) << f.getippt;
   }
   EXPECT_EQ(gesetzt, int(std::size(faelle)));
+}
+
+// Infinity never reaches the output, and a text that is no number is not 0:
+// the entry is refused with a message, stays for correction, and the value
+// and the output keep what was taken last.
+TEST(NumEingabe, ATextThatIsNoFiniteNumberIsRefusedAndTheValueStays) {
+  ScriptedDialogHost host;
+  TNumEingabe e;
+  int gesetzt = 0;
+  e.OnSetWert = [&](TNumEingabe*) { ++gesetzt; };
+  e.Eingabe->setText("2.5");
+  e.TakeWert();
+  ASSERT_EQ(gesetzt, 1);
+  for (const char* falsch : {"1e999", "-1E999", "abc", "1,5,5", "", "INF", "nan"}) {
+    e.Eingabe->setText(QString::fromLatin1(falsch));
+    QTest::keyClick(e.Eingabe, Qt::Key_Return);
+    EXPECT_EQ(e.Wert, 2.5) << falsch;
+    EXPECT_EQ(e.Eingabe->text(), QString::fromLatin1(falsch)) << "left for correction";
+    EXPECT_EQ(Grund(e), QColor(Qt::white)) << "shown as not taken";
+    ASSERT_FALSE(host.messages.empty()) << falsch;
+    EXPECT_TRUE(host.messages.back().text.startsWith("Das Feld „Numerische Eingabe“")) << falsch;
+  }
+  EXPECT_EQ(gesetzt, 1);
+  EXPECT_EQ(host.messages.size(), 7u);
+  Sprache = 1;
+  e.Eingabe->setText("1e999");
+  e.TakeWert();
+  Sprache = 0;
+  EXPECT_EQ(host.messages.back().text,
+            "The field 'Numeric input' does not take '1e999'. It takes a number from -1.7976931E308 to 1.7976931E308.");
 }
 
 TEST(NumEingabe, EditAndReturnButtonShareTheWidthAndTheFontFollowsTheHeight) {
@@ -104,6 +138,15 @@ TEST(NumEingabe, RecordRoundTrip) {
   EXPECT_EQ(Schrift(neu), ToQColor(clYellow));
   EXPECT_EQ(neu.Wert, 0.0) << "reading takes no value";
   EXPECT_THROW(Lies(neu, satz.left(12)), EReadError);
+
+  // A default that is no finite number (the dialog once took "1e999") is
+  // read as the 0 a run start made of it.
+  QByteArray unendlich = satz;
+  for (int i = 0; i < 8; ++i) unendlich[7 + i] = "\x00\x00\x00\x00\x00\x00\xf0\x7f"[i];
+  TNumEingabe alt;
+  Lies(alt, unendlich);
+  EXPECT_EQ(alt.DefaultWert, 0.0);
+  EXPECT_EQ(alt.Eingabe->text(), "0");
 }
 
 TEST(NumEingabeDlg, DefaultAndColoursAreTakenAndTheValueStays) {
@@ -161,6 +204,13 @@ TEST(BTNumEingabe, TheStartTakesTheDefaultAndEachEntryReachesTheOutput) {
   EXPECT_EQ(b->Ausgangswerte[0], 6.25L) << "the pass keeps the value last taken";
   b->SimStop();
   EXPECT_EQ(b->Ausgangswerte[0], 4.5L);
+  {
+    ScriptedDialogHost host;
+    e.Eingabe->setText("1e999");
+    e.TakeWert();
+    EXPECT_EQ(b->Ausgangswerte[0], 4.5L) << "infinity never reaches the output";
+    EXPECT_EQ(host.messages.size(), 1u);
+  }
 
   b.reset();
   e.Eingabe->setText("1");

@@ -316,8 +316,9 @@ TEST(PotiDlg, OkRefusesATextThatIsNoNumberAndTheDigitalRangeIsFixed) {
     dlg.BT_OK->click();
     EXPECT_EQ(dlg.result(), 0) << "the dialog stays open";
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages.back().caption, "Vektrona");
-    EXPECT_TRUE(host.messages.back().text.contains("viel"));
+    EXPECT_EQ(host.messages.back().caption, "Potentiometer");
+    EXPECT_EQ(host.messages.back().text,
+              "Das Feld „Simulationsstart, Startwert“ nimmt „viel“ nicht an. Es nimmt eine Zahl von 0 bis 255.");
     dlg.ED_Start->setText("-");
     dlg.BT_OK->click();
     EXPECT_EQ(dlg.result(), 0);

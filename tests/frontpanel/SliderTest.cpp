@@ -260,10 +260,11 @@ TEST(SliderDlg, RefusesARangeWithoutWidthAndTakesTheSettings) {
     EXPECT_EQ(host.messages[0].text, QString::fromUtf8("Fehler im Einstellbereich:\nDas Maximum muß größer als das Minimum sein."));
     EXPECT_EQ(host.messages[0].caption, "Vektrona");
     EXPECT_EQ(host.messages[0].flags, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    // Beyond 16 bits both take the nearer limit, so they are equal again.
-    dlg.SE_Max->setValue(-40000);
-    dlg.SE_Min->setValue(-50000);
-    EXPECT_FALSE(dlg.BereichOk());
+    // The spin edits take the 16 bits the element holds, no more.
+    for (QSpinBox* se : {dlg.SE_Max, dlg.SE_Min, dlg.SE_Default}) {
+      EXPECT_EQ(se->minimum(), -32768);
+      EXPECT_EQ(se->maximum(), 32767);
+    }
     dlg.SE_Max->setValue(100);
     dlg.SE_Min->setValue(-100);
     dlg.CB_Ganz->setChecked(false);
@@ -272,6 +273,12 @@ TEST(SliderDlg, RefusesARangeWithoutWidthAndTakesTheSettings) {
     dlg.SetSkalenFarbe(clBlue);
     dlg.SetPanelFarbe(clYellow);
     dlg.BT_OK->click();
+    EXPECT_EQ(dlg.result(), 0) << "a default outside the range is refused, not moved";
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages.back().text,
+              "Das Feld „Default“ nimmt „500“ nicht an. Es nimmt eine ganze Zahl von -100 bis 100.");
+    dlg.SE_Default->setValue(100);
+    dlg.BT_OK->click();
     return dlg.result();
   });
   s.ShowProperties();
@@ -279,7 +286,7 @@ TEST(SliderDlg, RefusesARangeWithoutWidthAndTakesTheSettings) {
   EXPECT_EQ(s.MinWert(), -100);
   EXPECT_FALSE(s.GanzWert);
   EXPECT_FALSE(s.Senkrecht());
-  EXPECT_EQ(s.DefaultWert, 100) << "the default is kept within the range";
+  EXPECT_EQ(s.DefaultWert, 100);
   EXPECT_FLOAT_EQ(s.Wert(), 100.0f);
   EXPECT_EQ(s.SkalenFarbe(), clBlue);
   EXPECT_EQ(s.BKFarbe(), clYellow);
@@ -298,11 +305,18 @@ TEST(SliderDlg, DigitalRangeIsFixed) {
     dlg.SE_Default->setValue(-3);
     return int(mrOk);
   });
+  host.dialogs.push_back([](QDialog& d) {
+    auto& dlg = dynamic_cast<TSliderDlg&>(d);
+    EXPECT_EQ(dlg.SE_Default->value(), -3) << "shown again as it was";
+    dlg.SE_Default->setValue(200);
+    return int(mrOk);
+  });
   s.ShowProperties();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.messages[0].text.endsWith("eine ganze Zahl von 0 bis 255."));
   EXPECT_EQ(s.MaxWert(), 255);
   EXPECT_EQ(s.MinWert(), 0);
-  EXPECT_EQ(s.DefaultWert, 0);
-  EXPECT_EQ(s.Wert(), 0.0f);
+  EXPECT_EQ(s.DefaultWert, 200);
 }
 TEST(SliderDlg, TextsInBothLanguages) {
   ErwarteDialogTexte(

@@ -29,11 +29,13 @@ class TStillerHost : public TDialogHost {
     ++Anzahl;
     return IDNO;
   }
-  int Exec(QDialog&) override { return mrCancel; }
   QString OpenFileName(QWidget*, const TFileDialogRequest&) override { return {}; }
   QString SaveFileName(QWidget*, const TFileDialogRequest&) override { return {}; }
   bool ChooseFont(QWidget*, TFontData&) override { return false; }
   bool ChooseColor(QWidget*, int&) override { return false; }
+
+ protected:
+  int Zeige(QDialog&) override { return mrCancel; }
 };
 
 void Lege(const QString& pfad, const QByteArray& inhalt) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Fehleingaben.h"
 #include "Graf.h"
 #include "IOInterface.h"
 #include "PaintBox.h"
@@ -180,7 +181,6 @@ TEST_F(YTGraf, RangeDialogSetsRangeAndUnit) {
   } faelle[] = {
       {"-2.5", "7.25", "mV", -2.5, 7.25, "mV"},
       {"-1e2", "1E3", "Ampere pro Meter", -100, 1000, "Ampere pro"},
-      {"12abc", "20", "V", 12, 20, "V"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.von);
@@ -201,10 +201,19 @@ TEST_F(YTGraf, RangeDialogSetsRangeAndUnit) {
   }
 }
 
+TEST(YTGrafBereich, TheRangeDialogRefusesEveryEntryThatIsNoNumber) {
+  TYTGraf graf;
+  graf.resize(600, 400);
+  const TFeldFall fall{"logger range minimum", [&] { graf.ToolClick(3); },
+                       [](QDialog& d) { return static_cast<Tarvilog::TYRangeDlg&>(d).von; }, "Bereich, Min",
+                       "Range, Min", fehleingaben::kDoubleVon, fehleingaben::kDoubleBis,
+                       [&] { return QString::number(graf.Graf->Raster->ymin); }, {"12abc", "1e309"}};
+  fehleingaben::Pruefe(fall);
+}
+
 TEST(YTGrafTexte, NumbersAndTheEnglishRangeDialog) {
   EXPECT_EQ(TYTGraf::FloatToText(-10), "-10");
   EXPECT_EQ(TYTGraf::FloatToText(0.125), "0.125");
-  EXPECT_EQ(TYTGraf::TextToFloat("abc"), 0);
   Sprache = 1;
   Tarvilog::TYRangeDlg dlg;
   Sprache = 0;

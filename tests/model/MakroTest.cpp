@@ -177,6 +177,16 @@ TEST(MacroPins, APastedPinJoinsTheMacroAndItsDialogRenamesTheMacrosPin) {
   EXPECT_EQ(vorher, QStringList{"clk"});
   EXPECT_EQ(pin->PinName, "takt1");
   EXPECT_EQ(Namen(m->Ausgaenge), QStringList{"takt1"});
+  // A name the file cannot hold is refused; the dialog comes again.
+  host.dialogs.push_back([](QDialog& d) {
+    dynamic_cast<TPin_Dlg&>(d).E_Bez->setText("такт");
+    return int(mrOk);
+  });
+  pin->Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "Das Feld „Bezeichnung“ enthält Zeichen, die die Projektdatei nicht speichern kann: т, а, к.");
+  EXPECT_EQ(pin->PinName, "takt1");
 }
 
 TEST(MacroPins, PinRecordsKeepTheNameAndRefuseOtherPinCounts) {

@@ -176,6 +176,27 @@ TEST_F(TextDialog, OkTakesTextAndFontCancelKeepsThem) {
   }
 }
 
+// A free text the project file cannot hold is refused, and the dialog comes again.
+TEST_F(TextDialog, ATextTheProjectFileCannotHoldIsRefused) {
+  TText t;
+  t.Text = QStringLiteral("Alt");
+  host.dialogs.push_back([&](QDialog&) {
+    dlg.Bezeichner->setText(QStringLiteral("Мотор 1"));
+    return int(mrOk);
+  });
+  QString wieder;
+  host.dialogs.push_back([&](QDialog&) {
+    wieder = dlg.Bezeichner->text();
+    return int(mrCancel);
+  });
+  t.Eigenschaften();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "Das Feld „Text“ enthält Zeichen, die die Projektdatei nicht speichern kann: М, о, т, р.");
+  EXPECT_EQ(wieder, "Мотор 1");
+  EXPECT_EQ(t.Text, "Alt");
+}
+
 TEST_F(TextDialog, ACancelledFontDialogKeepsTheFont) {
   TText t;
   host.font = [](TFontData& f) {

@@ -13,7 +13,7 @@ int ScriptedDialogHost::MessageBox(QWidget* parent, const QString& text, const Q
   return a;
 }
 
-int ScriptedDialogHost::Exec(QDialog& dialog) {
+int ScriptedDialogHost::Zeige(QDialog& dialog) {
   dialogTitles.push_back(dialog.windowTitle());
   if (dialogs.empty()) return mrCancel;
   auto handler = std::move(dialogs.front());

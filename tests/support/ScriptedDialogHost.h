@@ -34,11 +34,15 @@ class ScriptedDialogHost : public TDialogHost {
   std::vector<QString> dialogTitles;
 
   int MessageBox(QWidget* parent, const QString& text, const QString& caption, int flags) override;
-  int Exec(QDialog& dialog) override;
   QString OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
   bool ChooseFont(QWidget* parent, TFontData& f) override;
   bool ChooseColor(QWidget* parent, int& color) override { return false; }
+
+ protected:
+  // Every showing of a dialog takes the next handler, also a showing again
+  // after entries that failed their checks.
+  int Zeige(QDialog& dialog) override;
 
  private:
   TDialogHost* previous_;
