@@ -336,7 +336,7 @@ void TLesbarkeitsHost::Pruefe(QWidget& formular, const QString& name) {
   FormularBild(formular, name + QLatin1Char('_') + SprachKuerzel());
 }
 
-int TLesbarkeitsHost::Exec(QDialog& dialog) {
+int TLesbarkeitsHost::Zeige(QDialog& dialog) {
   const QString klasse = KlassenName(dialog);
   QString name = klasse;
   if (!Herkunft.isEmpty() && Herkunft != klasse) name += QStringLiteral(" (%1)").arg(Herkunft);
@@ -349,7 +349,7 @@ int TLesbarkeitsHost::Exec(QDialog& dialog) {
   }
   if (auto u = Unterdialoge.find(klasse); u != Unterdialoge.end()) u->second(dialog);
   dialog.hide();
-  return ScriptedDialogHost::Exec(dialog);
+  return ScriptedDialogHost::Zeige(dialog);
 }
 
 QString TLesbarkeitsHost::SprachKuerzel() { return Sprache == 1 ? QStringLiteral("[en]") : QStringLiteral("[de]"); }

@@ -37,7 +37,7 @@ class TLesbarkeitsHost : public ScriptedDialogHost {
 
   // Checks a window that is no modal dialog, under `name`.
   void Pruefe(QWidget& formular, const QString& name);
-  int Exec(QDialog& dialog) override;
+  int Zeige(QDialog& dialog) override;
   // The two languages' findings apart: "[de]" or "[en]".
   static QString SprachKuerzel();
 };
