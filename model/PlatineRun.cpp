@@ -169,41 +169,52 @@ bool RegelWert(TPassArt art, uint32_t hoch, uint32_t n) {
 // only the logic steps write, so the level of the output written last and of
 // the value read last are known without reading them again: a chain of gates
 // does not wait for its own store, and a fan-out reads its source once.
-void Durchlaufe(const TPassSchritt* s, size_t n, TSignal* aus, const bool& aktuell) {
+void Durchlaufe(const TPassSchritt* t, const TPassSchritt* ende, TSignal* aus, const bool& aktuell) {
   const TSignal* zuletzt = nullptr;
-  bool zuletztHoch = false;
   const TSignal* gelesen = nullptr;
-  bool gelesenHoch = false;
-  auto pegel = [&](const TSignal* q) {
-    if (q == zuletzt) return zuletztHoch;
-    if (q != gelesen) {
-      gelesen = q;
-      gelesenHoch = PegelHoch(*q);
-    }
-    return gelesenHoch;
-  };
-  for (size_t i = 0; i < n; ++i) {
-    const TPassSchritt& t = s[i];
-    if (t.Art == TPassArt::Aufruf) {
-      t.Bauteil->Berechne();
+  bool zuletztHoch = false, gelesenHoch = false;
+  for (; t != ende; ++t) {
+    if (t->Art == TPassArt::Aufruf) {
+      t->Bauteil->Berechne();
       if (!aktuell) return;
       zuletzt = gelesen = nullptr;
-      aus += t.AusAnz;
+      aus += t->AusAnz;
       continue;
     }
     bool hoch;
-    if (t.N == 1) {
-      hoch = pegel(t.Ein1) != t.Negiert;
+    if (t->N == 1) {
+      const TSignal* q = t->Ein1;
+      if (q == zuletzt) {
+        hoch = zuletztHoch;
+      } else {
+        if (q != gelesen) {
+          gelesen = q;
+          gelesenHoch = PegelHoch(*q);
+        }
+        hoch = gelesenHoch;
+      }
+      hoch = hoch != t->Negiert;
     } else {
       uint32_t h = 0;
-      for (uint32_t k = 0; k < t.N; ++k) h += pegel(t.Ein[k]) ? 1u : 0u;
-      hoch = RegelWert(t.Art, h, t.N) != t.Negiert;
+      for (uint32_t k = 0; k < t->N; ++k) {
+        const TSignal* q = t->Ein[k];
+        if (q == zuletzt) {
+          h += zuletztHoch ? 1u : 0u;
+        } else {
+          if (q != gelesen) {
+            gelesen = q;
+            gelesenHoch = PegelHoch(*q);
+          }
+          h += gelesenHoch ? 1u : 0u;
+        }
+      }
+      hoch = RegelWert(t->Art, h, t->N) != t->Negiert;
     }
     SetzePegel(*aus, hoch);
     if (aus == gelesen) gelesenHoch = hoch;
     zuletzt = aus;
     zuletztHoch = hoch;
-    aus += t.AusAnz;
+    aus += t->AusAnz;
   }
 }
 }  // namespace
@@ -426,7 +437,7 @@ void TPlatine::Step() {
     // steps the circuit again from inside its pass, and a stop may come
     // through then.
     if (ProgrammAktuell)
-      Durchlaufe(Passprogramm.data(), Passprogramm.size(), LaufAusgaenge.data(), ListenAktuell);
+      Durchlaufe(Passprogramm.data(), Passprogramm.data() + Passprogramm.size(), LaufAusgaenge.data(), ListenAktuell);
     else
       for (size_t i = 0; i < BerechneListe.size() && ListenAktuell; ++i) BerechneListe[i]->Berechne();
     for (size_t i = 0; i < MakroListe.size() && ListenAktuell; ++i)
