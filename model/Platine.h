@@ -227,9 +227,8 @@ class TPlatine : public QWidget {
   void PinsChanging(TIOBauteil* item);
   void PinsChanged(TIOBauteil* item);
   void NeueNummer(TIOBauteil* item);
-  void Renummeriere(TIOBauteil* removed);
   // Numbers the items of each of the classes afresh, in list order, in one pass.
-  void Renummeriere(const std::unordered_set<std::string>& klassen, const TBauteil* removed = nullptr);
+  void Renummeriere(const std::unordered_set<std::string>& klassen);
   TSegment* NewSegment(QPoint a, QPoint b);
   static bool Touches(const TSegment* s, const TSegment* t);
   int EndCount(QPoint p) const;

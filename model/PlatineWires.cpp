@@ -501,15 +501,11 @@ void TPlatine::NeueNummer(TIOBauteil* item) {
   item->Nummer = highest + 1;
 }
 
-void TPlatine::Renummeriere(TIOBauteil* removed) {
-  Renummeriere(std::unordered_set<std::string>{removed->ClassName()}, removed);
-}
-
-void TPlatine::Renummeriere(const std::unordered_set<std::string>& klassen, const TBauteil* removed) {
+void TPlatine::Renummeriere(const std::unordered_set<std::string>& klassen) {
   if (klassen.empty()) return;
   std::unordered_map<std::string, int> n;
   for (TBauteil* b : Bauteile) {
-    if (b == removed || !b->IstIOBauteil) continue;
+    if (!b->IstIOBauteil) continue;
     std::string klasse = b->ClassName();
     if (!klassen.count(klasse)) continue;
     auto* io = static_cast<TIOBauteil*>(b);
