@@ -86,7 +86,7 @@ void TDrahtIndex::Add(TSegment* s, size_t ordnung) {
   Geo g{s->X1, s->Y1, s->X2, s->Y2, ordnung};
   geo_.emplace(s, g);
   auto ende = [&](int x, int y) {
-    auto& segs = enden_[Schluessel(x, y)];
+    auto& segs = enden_[PunktSchluessel({x, y})];
     if (segs.empty() && geordnet_) Punkt(x, y, true);
     segs.push_back(s);
   };
@@ -101,7 +101,7 @@ void TDrahtIndex::Remove(TSegment* s) {
   Geo g = it->second;
   geo_.erase(it);
   auto ende = [&](int x, int y) {
-    auto e = enden_.find(Schluessel(x, y));
+    auto e = enden_.find(PunktSchluessel({x, y}));
     if (e == enden_.end()) return;
     std::erase(e->second, s);
     if (!e->second.empty()) return;
@@ -122,7 +122,7 @@ void TDrahtIndex::Update(TSegment* s) {
 }
 
 int TDrahtIndex::EndCount(QPoint p) const {
-  auto e = enden_.find(Schluessel(p.x(), p.y()));
+  auto e = enden_.find(PunktSchluessel(p));
   return e == enden_.end() ? 0 : int(e->second.size());
 }
 
@@ -151,7 +151,7 @@ void TDrahtIndex::Durchlaufend(QPoint p, std::vector<TSegment*>& out) const {
 void TDrahtIndex::Beruehrend(const TSegment* s, std::vector<TSegment*>& out) const {
   size_t first = out.size();
   for (QPoint p : {s->Anfang(), s->Ende()}) {
-    if (auto e = enden_.find(Schluessel(p.x(), p.y())); e != enden_.end())
+    if (auto e = enden_.find(PunktSchluessel(p)); e != enden_.end())
       out.insert(out.end(), e->second.begin(), e->second.end());
     Durchlaufend(p, out);
   }
@@ -159,7 +159,7 @@ void TDrahtIndex::Beruehrend(const TSegment* s, std::vector<TSegment*>& out) con
   auto innen = [&](const std::set<std::pair<int, int>>& punkte, int linie, int a, int b, bool vertikal) {
     for (auto it = punkte.lower_bound({linie, std::min(a, b) + 1}); it != punkte.end(); ++it) {
       if (it->first != linie || it->second >= std::max(a, b)) break;
-      const auto& segs = enden_.at(vertikal ? Schluessel(linie, it->second) : Schluessel(it->second, linie));
+      const auto& segs = enden_.at(PunktSchluessel(vertikal ? QPoint(linie, it->second) : QPoint(it->second, linie)));
       out.insert(out.end(), segs.begin(), segs.end());
     }
   };

@@ -9,6 +9,9 @@
 
 class TSegment;
 
+// One number for a point, for hashing and for sorting equal points together.
+inline uint64_t PunktSchluessel(QPoint p) { return (uint64_t(uint32_t(p.x())) << 32) | uint32_t(p.y()); }
+
 // A set of wire segments found by their ends and by their lines: the
 // segments with an end at a point, the ends inside a segment and the segments
 // running through a point come without a scan over the whole set. The
@@ -38,7 +41,6 @@ class TDrahtIndex {
     int x1, y1, x2, y2;
     size_t ordnung;
   };
-  static uint64_t Schluessel(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
   using Linien = std::set<std::tuple<int, int, TSegment*>>;
   struct Lage {
     Linien* linien;

@@ -307,12 +307,11 @@ void TPlatine::NumberNets() {
     }
   // End points sorted by place, so the segments that meet at a point are found
   // without comparing every pair.
-  auto ort = [](QPoint p) { return (uint64_t(uint32_t(p.x())) << 32) | uint32_t(p.y()); };
   std::vector<std::pair<uint64_t, uint32_t>> enden;
   enden.reserve(segmente.size() * 2);
   for (uint32_t i = 0; i < segmente.size(); ++i) {
-    enden.emplace_back(ort(segmente[i]->Anfang()), i);
-    if (segmente[i]->Ende() != segmente[i]->Anfang()) enden.emplace_back(ort(segmente[i]->Ende()), i);
+    enden.emplace_back(PunktSchluessel(segmente[i]->Anfang()), i);
+    if (segmente[i]->Ende() != segmente[i]->Anfang()) enden.emplace_back(PunktSchluessel(segmente[i]->Ende()), i);
   }
   std::sort(enden.begin(), enden.end());
 
@@ -327,8 +326,9 @@ void TPlatine::NumberNets() {
       TSegment* s = segmente[stapel.back()];
       stapel.pop_back();
       for (QPoint p : {s->Anfang(), s->Ende()}) {
-        auto it = std::lower_bound(enden.begin(), enden.end(), std::pair<uint64_t, uint32_t>(ort(p), 0));
-        for (; it != enden.end() && it->first == ort(p); ++it)
+        const uint64_t k = PunktSchluessel(p);
+        auto it = std::lower_bound(enden.begin(), enden.end(), std::pair<uint64_t, uint32_t>(k, 0));
+        for (; it != enden.end() && it->first == k; ++it)
           if (segmente[it->second]->Netz == 0) {
             segmente[it->second]->Netz = n;
             stapel.push_back(it->second);

@@ -147,10 +147,9 @@ void TPlatine::DetachMarkedWires() {
   std::vector<TSegment*> marked = MarkierteSegmente();
   CollectTouchingAll(marked, false);
   std::unordered_set<uint64_t> verlassen;  // the ends of the departing segments
-  auto key = [](QPoint p) { return (uint64_t(uint32_t(p.x())) << 32) | uint32_t(p.y()); };
   for (TSegment* s : marked) {
-    verlassen.insert(key(s->Anfang()));
-    verlassen.insert(key(s->Ende()));
+    verlassen.insert(PunktSchluessel(s->Anfang()));
+    verlassen.insert(PunktSchluessel(s->Ende()));
     s->PunktAnfang = s->PunktEnde = false;
     if (TAnschluss* pin = PinOf(s)) {
       pin->Verbunden = false;
@@ -160,7 +159,7 @@ void TPlatine::DetachMarkedWires() {
   JunctionDots();
   // Every wire that ends where a departing one ended touched it and is in the
   // work list, so a single end left there is a free end and loses its dot.
-  auto lone = [&](QPoint p) { return EndCount(p) < 2 && verlassen.count(key(p)); };
+  auto lone = [&](QPoint p) { return EndCount(p) < 2 && verlassen.count(PunktSchluessel(p)); };
   for (TSegment* s : Arbeitsliste) {
     bool anfang = s->PunktAnfang && !lone(s->Anfang());
     bool ende = s->PunktEnde && !lone(s->Ende());
