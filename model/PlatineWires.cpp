@@ -181,12 +181,6 @@ void TPlatine::RecomputeConnections() {
   ClearWork();
 }
 
-bool TPlatine::Touches(const TSegment* s, const TSegment* t) {
-  QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
-  return sa == ta || sa == te || se == ta || se == te || s->LiegtInnen(ta) || s->LiegtInnen(te) ||
-         t->LiegtInnen(sa) || t->LiegtInnen(se);
-}
-
 int TPlatine::EndCount(QPoint p) const { return arbeit_.EndCount(p); }
 
 void TPlatine::AddToWork(TSegment* s) {
@@ -223,9 +217,13 @@ bool Schneidet(const TSegment* s, const TSegment* t) {
 }
 }  // namespace
 
+bool TPlatine::Touches(const TSegment* s, const TSegment* t) {
+  QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
+  return sa == ta || sa == te || se == ta || se == te || Schneidet(s, t);
+}
+
 bool TPlatine::MayMerge(const TSegment* s, const TSegment* t) const {
-  if (s->IstVertikal() != t->IstVertikal()) return false;
-  if (s->IstPinStub() || t->IstPinStub()) return false;
+  if (!MergeKandidat(s, t)) return false;
   if (Ueberlappen(s, t)) return true;
   QPoint sa = s->Anfang(), se = s->Ende(), ta = t->Anfang(), te = t->Ende();
   // A third piece running through the point will be cut there, so it counts
