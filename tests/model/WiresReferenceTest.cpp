@@ -73,41 +73,41 @@ class Regeln {
       if (t != s && !t->Markiert && TPlatine::Touches(s, t)) p_.AddToWork(t);
   }
 
-  void MergeCollinear() {
-    bool merged = true;
-    while (merged) {
-      merged = false;
+  // Each pair (i, j > i) of the work list with an unmarked piece in turn,
+  // from the start again after every change.
+  template <class F>
+  void JedesPaarBisNichtsMehr(F aendere) {
+    bool geaendert = true;
+    while (geaendert) {
+      geaendert = false;
       auto& w = p_.Arbeitsliste;
-      for (size_t i = 0; i + 1 < w.size() && !merged; ++i)
-        for (size_t j = i + 1; j < w.size() && !merged; ++j) {
-          if (w[i]->Markiert && w[j]->Markiert) continue;
-          if (!MayMerge(w[i], w[j])) continue;
-          p_.MergeSegments(w[i], w[j]);
-          merged = true;
-        }
+      for (size_t i = 0; i + 1 < w.size() && !geaendert; ++i)
+        for (size_t j = i + 1; j < w.size() && !geaendert; ++j)
+          if (!(w[i]->Markiert && w[j]->Markiert)) geaendert = aendere(w[i], w[j]);
     }
   }
 
+  void MergeCollinear() {
+    JedesPaarBisNichtsMehr([&](TSegment* s, TSegment* t) {
+      if (!MayMerge(s, t)) return false;
+      p_.MergeSegments(s, t);
+      return true;
+    });
+  }
+
   void SplitAtJunctions() {
-    bool split = true;
-    while (split) {
-      split = false;
-      auto& w = p_.Arbeitsliste;
-      for (size_t i = 0; i + 1 < w.size() && !split; ++i)
-        for (size_t j = i + 1; j < w.size() && !split; ++j) {
-          TSegment* s = w[i];
-          TSegment* t = w[j];
-          if (s->Markiert && t->Markiert) continue;
-          for (int k = 0; k < 4; ++k) {
-            TSegment* a = k < 2 ? s : t;
-            QPoint q = k == 0 ? t->Anfang() : k == 1 ? t->Ende() : k == 2 ? s->Anfang() : s->Ende();
-            if (a->LiegtInnen(q)) {
-              p_.SplitSegment(a, q);
-              split = true;
-            }
-          }
+    JedesPaarBisNichtsMehr([&](TSegment* s, TSegment* t) {
+      bool split = false;
+      for (int k = 0; k < 4; ++k) {
+        TSegment* a = k < 2 ? s : t;
+        QPoint q = k == 0 ? t->Anfang() : k == 1 ? t->Ende() : k == 2 ? s->Anfang() : s->Ende();
+        if (a->LiegtInnen(q)) {
+          p_.SplitSegment(a, q);
+          split = true;
         }
-    }
+      }
+      return split;
+    });
   }
 
   void JunctionDots() {
