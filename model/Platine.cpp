@@ -502,9 +502,7 @@ void TPlatine::EntferneAlle(const std::vector<TBauteil*>& items, bool nummern) {
     if (!item->IstIOBauteil) continue;
     komponenten = true;
     auto* io = static_cast<TIOBauteil*>(item);
-    LoeschtMakroPin = item->IstMakroPin;
     if (OnEntferneBauteil) OnEntferneBauteil(this, io);
-    LoeschtMakroPin = false;
     if (nummern) klassen.insert(item->ClassName());
   }
   // A component's stubs go with it (a stub must never outlive the pin that

@@ -143,7 +143,6 @@ class TPlatine : public QWidget {
   bool Kurzschluss = false;
   TPlatine* Wurzel = this;
   bool ZeichnenUnterdrueckt = false;
-  bool LoeschtMakroPin = false;
   const TLogPalette* Palette = nullptr;
   bool Zustandsanzeige = false, RasterZeigen = false, Druckt = false, Laeuft = false, AusBibliothek = false;
   // The font that the text dialog used last; a new text takes it.
