@@ -61,20 +61,11 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
   // NeueNummer without a scan per item: the highest number of each class on
   // the sheet, counted once and then kept as the items come in.
   std::unordered_map<std::string, int> hoechste;
-  bool gezaehlt = false;
-  auto neueNummer = [&](TIOBauteil* io) {
-    if (!gezaehlt) {
-      for (TBauteil* b : Bauteile)
-        if (b->IstIOBauteil) {
-          int& h = hoechste[b->ClassName()];
-          h = std::max(h, static_cast<TIOBauteil*>(b)->Nummer);
-        }
-      gezaehlt = true;
+  for (TBauteil* b : Bauteile)
+    if (b->IstIOBauteil) {
+      int& h = hoechste[b->ClassName()];
+      h = std::max(h, static_cast<TIOBauteil*>(b)->Nummer);
     }
-    int& h = hoechste[io->ClassName()];
-    io->Nummer = h + 1;
-    h = io->Nummer;
-  };
   for (int32_t i = 0; i < count; ++i) {
     QString name = R.ReadString();
     std::unique_ptr<TPersistent> obj(CreateByName(name));
@@ -91,7 +82,7 @@ void TPlatine::ReadBauteile(TStream& aStream, TReader& R, uint8_t Version) {
       auto* io = static_cast<TIOBauteil*>(item);
       CreatePinStubs(io);
       try {
-        neueNummer(io);
+        io->Nummer = ++hoechste[io->ClassName()];
         if (OhneElemente) {
           // A library stream holds no element data, and no element is made.
         } else if (OnNeuesBauteil) {
