@@ -435,7 +435,8 @@ void TPlatine::Step() {
     } tiefe(root.Passtiefe);
     // By index and checking the flag after every item: a device that waits
     // steps the circuit again from inside its pass, and a stop may come
-    // through then.
+    // through then. Before the pass program is built (a device that waits
+    // while the run starts) every component is called.
     if (ProgrammAktuell)
       Durchlaufe(Passprogramm.data(), Passprogramm.data() + Passprogramm.size(), LaufAusgaenge.data(), ListenAktuell);
     else
