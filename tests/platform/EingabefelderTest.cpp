@@ -70,7 +70,9 @@ TEST(Eingabefelder, NumbersAreReadByTheirFieldsRule) {
   for (const auto& f : faelle) {
     long double v = -123;
     EXPECT_EQ(LiesZahl(QString::fromUtf8(f.text), Regel(f.schrift, f.min, f.max), v), f.ok) << f.text;
-    if (f.ok) EXPECT_EQ(v, f.wert) << f.text;
+    if (f.ok) {
+      EXPECT_EQ(v, f.wert) << f.text;
+    }
   }
   // "-0" is 0: no field shows a "-0" again.
   long double v = 1;
