@@ -110,7 +110,7 @@ void TSerialInterface::SimStop() {
 void TSerialInterface::ResetHardware() {
   PortsAktualisieren();
   TCustomComm* c = GetComm();
-  const uint8_t port = c == abgewiesen_.get() ? 0 : c->Port();
+  const uint8_t port = c->Port();  // 0 for a second reader's closed object
   c->SetPort(0);
   PortsAktualisieren();
   c->SetPort(port);
