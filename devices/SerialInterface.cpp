@@ -66,7 +66,7 @@ void TSerialInterface::SetComIndex(int i) {
     ComPortTabelle[size_t(i)] = std::make_unique<TCate>();
     InitComm();  // still on the old index's object
   }
-  const size_t alt = ComIndex >= 0 && ComIndex < kTabelle ? size_t(ComIndex) : 0;
+  const size_t alt = Tabellenplatz();
   if (std::unique_ptr<TCustomComm>& vorher = ComPortTabelle[alt]; vorher && alt != size_t(i)) {
     TCustomComm& neu = *ComPortTabelle[size_t(i)];
     neu.SetBaudRate(vorher->BaudRate());
