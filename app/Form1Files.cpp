@@ -197,7 +197,7 @@ bool TForm1::SaveProjekt(const QString& fileName) {
   QString path = QFileInfo(fileName).absoluteFilePath();
   // Only a project names the window; a macro, library or module file
   // must not become the target of the next save.
-  bool projekt = !MakroSpeichern && !ModulModus && !(MakroSpeichern ? AktPlatine : HauptPlatine)->OhneElemente;
+  bool projekt = !MakroSpeichern && !ModulModus && !HauptPlatine->OhneElemente;
   QString error;
   bool ok;
   {

@@ -80,14 +80,12 @@ bool TForm1::Compile(const QString& target) {
 
     ok = CopyDatei(ProgrammDatei(), ziel.absoluteFilePath()) && ok;
 
-    // The module must not become the project's name.
-    const QString projekt = Dateiname;
+    // Built as a module: its header differs from a project's.
     ModulModus = true;
     TMemoryStream modul;
     QString fehler;
     const bool gebaut = ProjektDaten(modul, fehler);
     ModulModus = false;
-    SetProjektName(projekt);
     if (!gebaut) {
       ok = false;
       ShowException(EStreamError(fehler));

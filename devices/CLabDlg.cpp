@@ -33,7 +33,6 @@ TCLabDlg::TCLabDlg() : TTreiberDlg(57, "Button2", "Button1") {
              QStringLiteral("angeschlossen und besitzt:"), QString(), QStringLiteral("- 8 digitale Ausgänge"),
              QStringLiteral("- 8 digitale Eingänge"), QStringLiteral("- 2 analoge Ausgänge 0..5 V"),
              QStringLiteral("- 2 analoge Eingänge 0..5 V"), QStringLiteral("- 2 Sensor-Eingänge 0..2,5 V")});
-  ComListe->setCurrentIndex(0);
   FormCreate();
 }
 

@@ -20,17 +20,14 @@ constexpr uint32_t kEreignisBits[] = {EV_BREAK, EV_CTS, EV_DSR, EV_ERR, EV_RING,
 
 [[noreturn]] void Fehler(const char* meldung, int code) { throw ECommError(QString::fromLatin1(meldung), code); }
 
-std::mutex& MeldungenLock() {
-  static std::mutex m;
+// The texts noted since they were last taken, one per device file.
+struct TComMeldungen {
+  std::mutex lock;
+  QStringList pfade, texte;
+};
+TComMeldungen& Meldungen() {
+  static TComMeldungen m;
   return m;
-}
-QStringList& Meldungen() {
-  static QStringList m;
-  return m;
-}
-QStringList& GemeldetePfade() {
-  static QStringList p;
-  return p;
 }
 
 // Why an existing device file is no usable port; empty where the port is
@@ -75,17 +72,19 @@ QString Unbrauchbar(int com, const QString& pfad, int fehler) {
 }
 
 void Merken(const QString& pfad, const QString& text) {
-  std::lock_guard l(MeldungenLock());
-  if (GemeldetePfade().contains(pfad)) return;
-  GemeldetePfade() << pfad;
-  Meldungen() << text;
+  TComMeldungen& m = Meldungen();
+  std::lock_guard l(m.lock);
+  if (m.pfade.contains(pfad)) return;
+  m.pfade << pfad;
+  m.texte << text;
 }
 }  // namespace
 
 QStringList ComMeldungenAbholen() {
-  std::lock_guard l(MeldungenLock());
-  GemeldetePfade().clear();
-  return std::exchange(Meldungen(), QStringList());
+  TComMeldungen& m = Meldungen();
+  std::lock_guard l(m.lock);
+  m.pfade.clear();
+  return std::exchange(m.texte, QStringList());
 }
 
 uint32_t Baudrate(TBaudRate b) { return kBaudraten[size_t(b) < std::size(kBaudraten) ? size_t(b) : 6]; }

@@ -1,5 +1,6 @@
 #include "PinEdit.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -93,6 +94,8 @@ TPinEdit::TPinEdit(QWidget* owner) : QWidget(owner) {
     if (!fuellt_ && row >= 0) ListBoxClick(row);
   });
   BereichAnzeigen(nullptr);
+  // The dialog that shows the editor checks its entries at OK.
+  if (auto* dialog = qobject_cast<QDialog*>(owner)) Pruefung(dialog, [this] { return EingabenOk(true); });
 }
 
 void TPinEdit::Einpassen() {

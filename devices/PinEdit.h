@@ -20,7 +20,8 @@ class TPinGrid : public QTableWidget {
 
 // A panel that lists the ports of a device and lets the user rename the
 // descriptions of their pins and set the range of analog pins. It edits the
-// ports' own pins; a cancelled dialog has the interface restore them.
+// ports' own pins; a cancelled dialog has the interface restore them. The
+// dialog it is made in checks its entries (EingabenOk) when closed with OK.
 class TPinEdit : public QWidget {
  public:
   explicit TPinEdit(QWidget* owner);

@@ -66,7 +66,7 @@ void TSerialInterface::SetComIndex(int i) {
     ComPortTabelle[size_t(i)] = std::make_unique<TCate>();
     InitComm();  // still on the old index's object
   }
-  const size_t alt = ComIndex >= 0 && ComIndex < kTabelle ? size_t(ComIndex) : 0;
+  const size_t alt = Tabellenplatz();
   if (std::unique_ptr<TCustomComm>& vorher = ComPortTabelle[alt]; vorher && alt != size_t(i)) {
     TCustomComm& neu = *ComPortTabelle[size_t(i)];
     neu.SetBaudRate(vorher->BaudRate());
@@ -110,7 +110,7 @@ void TSerialInterface::SimStop() {
 void TSerialInterface::ResetHardware() {
   PortsAktualisieren();
   TCustomComm* c = GetComm();
-  const uint8_t port = c == abgewiesen_.get() ? 0 : c->Port();
+  const uint8_t port = c->Port();  // 0 for a second reader's closed object
   c->SetPort(0);
   PortsAktualisieren();
   c->SetPort(port);

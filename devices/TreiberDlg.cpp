@@ -37,7 +37,6 @@ TTreiberDlg::TTreiberDlg(int feldHoehe, const char* okName, const char* abbreche
 
   PinEdit1 = new TPinEdit(this);
   PinEdit1->move(kRand * 3 + kFeldBreite, kRand);
-  Pruefung(this, [this] { return PinEdit1->EingabenOk(true); });
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -93,45 +93,34 @@ const char16_t kCp1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// The Windows-1252 byte of a code point; -1 for one that it cannot hold.
+int Cp1252Byte(char32_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return int(u);
+  // The five bytes that Windows-1252 leaves unassigned read as U+0081 ...
+  // (FromCp1252) and go back to themselves, as on Windows.
+  if (u < 0xA0) return kCp1252High[u - 0x80] == 0 ? int(u) : -1;
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] != 0 && kCp1252High[i] == u) return 0x80 + i;
+  return -1;
 }
+}  // namespace
 
 QByteArray ToCp1252(const QString& text) {
   QByteArray out;
   out.reserve(text.size());
   // By code point, so that a character outside the BMP becomes one "?".
   for (char32_t u : text.toUcs4()) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out.append(char(u));
-      continue;
-    }
-    char byte = '?';
-    if (u >= 0x80 && u < 0xA0) {
-      // The five bytes that Windows-1252 leaves unassigned read as U+0081 ...
-      // (FromCp1252) and go back to themselves, as on Windows.
-      if (kCp1252High[u - 0x80] == 0) byte = char(u);
-    } else {
-      for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] != 0 && kCp1252High[i] == u) byte = char(0x80 + i);
-    }
-    out.append(byte);
+    const int byte = Cp1252Byte(u);
+    out.append(byte < 0 ? '?' : char(byte));
   }
   return out;
 }
 
-namespace {
-bool InCp1252(char32_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
-  if (u < 0xA0) return kCp1252High[u - 0x80] == 0;  // the five unassigned bytes go back to themselves
-  for (char16_t c : kCp1252High)
-    if (c != 0 && c == u) return true;
-  return false;
-}
-}  // namespace
-
 QString NichtInCp1252(const QString& text) {
   QList<char32_t> fehlt;
   for (char32_t u : text.toUcs4())
-    if (!InCp1252(u) && !fehlt.contains(u)) fehlt.append(u);
+    if (Cp1252Byte(u) < 0 && !fehlt.contains(u)) fehlt.append(u);
   return QString::fromUcs4(fehlt.constData(), fehlt.size());
 }
 

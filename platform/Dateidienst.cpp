@@ -25,6 +25,16 @@ TSchreibstoerung& Stoerung() {
   return s;
 }
 
+// The code with which the installed disturbance makes the step on `ziel` fail; 0 without one.
+int StoerungBei(TSchreibschritt schritt, const QString& ziel) {
+  TSchreibstoerung s;
+  {
+    std::lock_guard l(StoerungLock());
+    s = Stoerung();
+  }
+  return s ? s(schritt, ziel) : 0;
+}
+
 QByteArray Name(const QString& pfad) { return QFile::encodeName(pfad); }
 
 // A symbolic link stays a link: the file it names is replaced.
@@ -97,14 +107,7 @@ TNeueDatei::~TNeueDatei() {
   if (!temp_.isEmpty() && !ersetzt_) ::unlink(Name(temp_).constData());
 }
 
-int TNeueDatei::Stoerung(TSchreibschritt schritt) const {
-  TSchreibstoerung s;
-  {
-    std::lock_guard l(StoerungLock());
-    s = ::Stoerung();
-  }
-  return s ? s(schritt, ziel_) : 0;
-}
+int TNeueDatei::Stoerung(TSchreibschritt schritt) const { return StoerungBei(schritt, ziel_); }
 
 bool TNeueDatei::Fehler(int code) {
   if (code_ == 0) code_ = code;
@@ -221,14 +224,7 @@ bool HaengeAnDatei(const QString& pfad, const QByteArray& text, QString* grund) 
     return false;
   };
   const QString ziel = QFileInfo(pfad).absoluteFilePath();
-  auto stoerung = [&](TSchreibschritt schritt) {
-    TSchreibstoerung s;
-    {
-      std::lock_guard l(StoerungLock());
-      s = Stoerung();
-    }
-    return s ? s(schritt, Aufgeloest(ziel)) : 0;
-  };
+  auto stoerung = [&](TSchreibschritt schritt) { return StoerungBei(schritt, Aufgeloest(ziel)); };
   if (int e = stoerung(TSchreibschritt::Anlegen)) return fehler(e);
   const int fd = ::open(Name(ziel).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return fehler(errno);

@@ -189,8 +189,8 @@ int T8255Interface::ShowKonfigDialog() {
       d->PinEdit1->SetPortliste(Ports);
     };
   const int r = TPortKarte::ShowKonfigDialog();
+  // A cancel has set the directions back with the pins; after OK setKonfigData sets them.
   if (d) d->BeiAenderung = nullptr;
-  if (r == mrOk) PortRichtungen(Steuerwort);  // a cancel has set them back with the pins
   return r;
 }
 
@@ -263,10 +263,8 @@ int TAD12LC::ShowKonfigDialog() {
     };
   const int r = TPortKarte::ShowKonfigDialog();
   if (d) d->BeiAenderung = nullptr;
-  if (r != mrOk)
-    Analog().SetBereich(0, gespeichertUnipolar_);
-  else
-    DigitalRichtung(Steuerwort & 0x10);  // a cancel has set it back with the pins
+  // A cancel has set the digital direction back with the pins; after OK setKonfigData sets it.
+  if (r != mrOk) Analog().SetBereich(0, gespeichertUnipolar_);
   return r;
 }
 

@@ -12,6 +12,7 @@
 
 #include "ByteDlg.h"
 #include "DialogHost.h"
+#include "Eingabefelder.h"
 #include "FormatDlg.h"
 #include "FrameDlg.h"
 #include "PinEdit.h"
@@ -207,6 +208,8 @@ void TComDlg::OptionsBtnClick() {
 }
 
 void TComDlg::OKBtnClick() {
+  // Nothing is taken from entries that fail their checks; the dialog stays open.
+  if (!EingabenPruefen(*this)) return;
   PinEdit1->Uebernehmen();
   accept();
 }

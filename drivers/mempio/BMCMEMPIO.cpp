@@ -143,8 +143,8 @@ int TBMCMEMPIO::ShowKonfigDialog() {
     };
   }
   const int r = TIOInterface::ShowKonfigDialog();
+  // A cancel has set the directions back with the pins; after OK setKonfigData sets them.
   if (d) d->BeiAenderung = nullptr;
-  if (r == mrOk) Richtungen(Steuerwort);  // a cancel has set them back with the pins
   return r;
 }
 

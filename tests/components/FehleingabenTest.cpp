@@ -109,7 +109,7 @@ TEST(BauteilDialoge, NamesTheProjectFileCannotHoldAreRefused) {
                                 QStringLiteral("/home/u/звук.wav"), QStringLiteral("з, в, у, к"));
 
   ScriptedDialogHost host;
-  fehleingaben::Englisch englisch;
+  TBewahre englisch(Sprache, 1);
   host.files = {QStringLiteral("/home/u/音.exe"), QStringLiteral("/home/u/ok.exe")};
   host.dialogs.push_back([](QDialog& d) {
     auto& dlg = Als<TEXEDlg>(d);

@@ -311,6 +311,27 @@ TEST_F(GSerialDialog, CancelLeavesEverythingAsItWas) {
   EXPECT_EQ(k.Ausgaenge.size(), 2u);
 }
 
+// A pin description goes into the project file: one it cannot hold keeps the
+// dialog open, as in the other driver dialogs.
+TEST_F(GSerialDialog, ADescriptionTheProjectFileCannotHoldIsRefused) {
+  TBTCOM_ReceiveValue k;
+  TComInterface& io = static_cast<TComInterface&>(*k.Interface);
+  const QString alt = io.Port().Pins[0]->Beschreibung;
+  bool angenommen = true;
+  host.dialogs.push_back([&](QDialog& d) {
+    auto& dlg = dynamic_cast<TComDlg&>(d);
+    dlg.PinEdit1->PinGrid->item(0, 1)->setText("Насос");
+    dlg.Button1->click();
+    angenommen = d.result() == QDialog::Accepted;
+    return int(mrCancel);
+  });
+  k.Eigenschaften();
+  EXPECT_FALSE(angenommen);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.messages[0].text.endsWith("nicht speichern kann: Н, а, с, о.")) << host.messages[0].text.toStdString();
+  EXPECT_EQ(io.Port().Pins[0]->Beschreibung, alt);
+}
+
 TEST_F(GSerialDialog, ALongerFrameFromAFileSurvivesAnOkThatChangedSomethingElse) {
   TBTCOM_SendByte k;
   TComInterface& io = static_cast<TComInterface&>(*k.Interface);

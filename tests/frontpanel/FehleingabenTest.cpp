@@ -199,45 +199,42 @@ TEST(ElementDialoge, RangesTheElementCannotShowAreRefused) {
 // what the dialogs once offered.
 TEST(ElementDialoge, OkOnADialogLeftAloneChangesNothing) {
   ScriptedDialogHost host;
-  auto ok = [](QDialog& d) {
-    fehleingaben::OK(d)->click();
-    return d.result();
+  // Opens the element's dialog and presses OK on it as it comes.
+  auto ok = [&](TFP_Element& e) {
+    e.userEdit = true;
+    host.dialogs.push_back([](QDialog& d) {
+      fehleingaben::OK(d)->click();
+      return d.result();
+    });
+    e.ShowProperties();
   };
   TMeter meter;
-  meter.userEdit = true;
   ASSERT_EQ(meter.MTraegheit(), 20) << "a new meter";
   meter.SetMSkalenteile(0);
   meter.SetBereich(0.123456789012, 2.0 / 3);  // the fields show 8 digits of them
-  host.dialogs.push_back(ok);
-  meter.ShowProperties();
+  ok(meter);
   EXPECT_EQ(meter.MTraegheit(), 20);
   EXPECT_EQ(meter.MSkalenteile(), 0);
   EXPECT_EQ(meter.MLinks(), 0.123456789012);
   EXPECT_EQ(meter.MRechts(), 2.0 / 3);
 
   TNumEingabe eingabe;
-  eingabe.userEdit = true;
   eingabe.DefaultWert = 1.0 / 3;
-  host.dialogs.push_back(ok);
-  eingabe.ShowProperties();
+  ok(eingabe);
   EXPECT_EQ(eingabe.DefaultWert, 1.0 / 3);
 
   TPoti poti;
-  poti.userEdit = true;
   poti.Startwert = 100.0 / 7;
-  host.dialogs.push_back(ok);
-  poti.ShowProperties();
+  ok(poti);
   EXPECT_EQ(poti.Startwert, 100.0 / 7);
 
   TLEDBAR bar;
-  bar.userEdit = true;
   bar.SetLEDAnzahl(80);
   bar.LEDGroesse = 150;
   bar.SetLEDAttack(75);   // between two steps of the spin edit
   bar.SetLEDDecay(1000);  // beyond the ten steps once offered
   bar.Bis = 99.999999999;
-  host.dialogs.push_back(ok);
-  bar.ShowProperties();
+  ok(bar);
   EXPECT_EQ(bar.LEDAnzahl(), 80);
   EXPECT_EQ(bar.LEDGroesse, 150);
   EXPECT_EQ(bar.LEDAttack(), 75);
@@ -245,40 +242,30 @@ TEST(ElementDialoge, OkOnADialogLeftAloneChangesNothing) {
   EXPECT_EQ(bar.Bis, 99.999999999);
 
   TPLED led;
-  led.userEdit = true;
   led.SetGroesse(180);
-  host.dialogs.push_back(ok);
-  led.ShowProperties();
+  ok(led);
   EXPECT_EQ(led.Groesse(), 180);
 
   TNumDisplay anzeige;
-  anzeige.userEdit = true;
   anzeige.SetNDVorKomma(0);
-  host.dialogs.push_back(ok);
-  anzeige.ShowProperties();
+  ok(anzeige);
   EXPECT_EQ(anzeige.NDVorKomma(), 0);
 
   TPLampe lampe;
-  lampe.userEdit = true;
   lampe.LED()->SetOuterBorderDepth(40);
-  host.dialogs.push_back(ok);
-  lampe.ShowProperties();
+  ok(lampe);
   EXPECT_EQ(lampe.LED()->OuterBorderDepth(), 40);
 
   TFlaeche flaeche;
-  flaeche.userEdit = true;
   flaeche.theShape.PenWidth = 60;
-  host.dialogs.push_back(ok);
-  flaeche.ShowProperties();
+  ok(flaeche);
   EXPECT_EQ(flaeche.theShape.PenWidth, 60);
 
   TSlider slider;
-  slider.userEdit = true;
   slider.SetMaxWert(30000);
   slider.SetMinWert(-30000);
   slider.DefaultWert = 1999;
-  host.dialogs.push_back(ok);
-  slider.ShowProperties();
+  ok(slider);
   EXPECT_EQ(slider.MaxWert(), 30000);
   EXPECT_EQ(slider.MinWert(), -30000);
   EXPECT_EQ(slider.DefaultWert, 1999);

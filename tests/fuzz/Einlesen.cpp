@@ -79,6 +79,26 @@ void SetzeAlle(TPlatine& p, const std::vector<TIOBauteil*>& vorlagen) {
   p.RecomputeConnections();
 }
 
+// A library file's bytes into a palette, read as the main window reads them;
+// false when they are refused.
+bool LadePalette(TBibo& palette, const QByteArray& bytes) {
+  palette.Stumm = true;
+  palette.OnReadHeader = [&palette](TStream&, TReader& r) {
+    uint8_t kopf[5];
+    r.Read(kopf, 5);
+    palette.Version = kopf[3];
+  };
+  TMemoryStream s;
+  s.Write(bytes.constData(), bytes.size());
+  try {
+    palette.LoadFromStream(s);
+    return true;
+  } catch (const std::exception&) {
+    // A damaged library file is refused with a message.
+    return false;
+  }
+}
+
 std::unique_ptr<TIOBauteil> Neu(const char* klasse) {
   return std::unique_ptr<TIOBauteil>(dynamic_cast<TIOBauteil*>(CreateByName(QString::fromLatin1(klasse))));
 }
@@ -157,19 +177,7 @@ void TEinlesen::Lies(TLeseweg weg, const uint8_t* daten, size_t anzahl) {
     }
     case TLeseweg::Bibliothek: {
       TBibo palette;
-      palette.Stumm = true;
-      palette.OnReadHeader = [&palette](TStream&, TReader& r) {
-        uint8_t kopf[5];
-        r.Read(kopf, 5);
-        palette.Version = kopf[3];
-      };
-      TMemoryStream s;
-      s.Write(bytes.constData(), bytes.size());
-      try {
-        palette.LoadFromStream(s);
-      } catch (const std::exception&) {
-        // A damaged library file is refused with a message.
-      }
+      LadePalette(palette, bytes);
       const QString pfad = ordner_.filePath("eingabe.bib");
       Lege(pfad, bytes);
       form_->BiboLaden = true;
@@ -221,20 +229,7 @@ std::vector<QByteArray> TEinlesen::Vorlagen(TLeseweg weg, const QString& bibliot
     const QByteArray bytes = f.readAll();
     if (weg == TLeseweg::Bibliothek) vorlagen.push_back(bytes);
     auto palette = std::make_unique<TBibo>();
-    palette->Stumm = true;
-    TBibo* p = palette.get();
-    palette->OnReadHeader = [p](TStream&, TReader& r) {
-      uint8_t kopf[5];
-      r.Read(kopf, 5);
-      p->Version = kopf[3];
-    };
-    TMemoryStream s;
-    s.Write(bytes.constData(), bytes.size());
-    try {
-      palette->LoadFromStream(s);
-      paletten.push_back(std::move(palette));
-    } catch (const std::exception&) {
-    }
+    if (LadePalette(*palette, bytes)) paletten.push_back(std::move(palette));
   }
   if (weg == TLeseweg::Bibliothek) return vorlagen;
 

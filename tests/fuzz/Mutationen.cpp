@@ -1,7 +1,7 @@
 // Damaged files for the readers: copies of files that the program wrote
 // itself, changed at random where a damaged disk or a careless editor would
-// change them, and opened as a project, a macro and a library file. The same
-// seed gives the same inputs. Under the sanitizers any fault ends the run;
+// change them, and opened as a project, a macro, a library file and a
+// recorder file. The same seed gives the same inputs. Under the sanitizers any fault ends the run;
 // the input that caused it stays in the current folder as
 // mutation-SEED-PATH.bin, to be read again with --wiederhole.
 #include <QApplication>
@@ -90,7 +90,7 @@ QByteArray Lies(const QString& pfad) {
 
 int Fehler(const char* text) {
   std::fprintf(stderr,
-               "%s\nusage: mutationen [--saat N] [--laeufe N] [--weg projekt|makro|bibliothek|alle]\n"
+               "%s\nusage: mutationen [--saat N] [--laeufe N] [--weg projekt|makro|bibliothek|schreiber|alle]\n"
                "                  [--bibliotheken FOLDER] [--vorlagen-schreiben FOLDER] [--wiederhole FILE]\n",
                text);
   return 2;

@@ -10,17 +10,12 @@
 #include "KonfigDlg.h"
 #include "Kommentar.h"
 #include "Lesbarkeit.h"
+#include "Loggerfenster.h"
 #include "Quellklassen.h"
 #include "PreviewDlg.h"
-#include "ProgramFolder.h"
 #include "Raster.h"
-#include "SerialPortSim.h"
-#include "SerialPortTable.h"
 #include "SimHidGeraete.h"
 #include "SchlafAufzeichner.h"
-#include "SimUhr.h"
-#include "Sprache.h"
-#include "Unit1.h"
 #include "YTGraf.h"
 
 namespace {
@@ -28,18 +23,9 @@ namespace {
 // Every window and dialog of the logger, in both languages, checked by the
 // legibility host: the main window, the set-up dialog with the serial and
 // the USB meter's dialogs, the range dialog and the chart's dialogs.
-struct LoggerLesbarkeit : testing::Test {
+struct LoggerLesbarkeit : Loggerfenster {
   void SetUp() override {
-    SetProgramFolder(program.path());
     host.Unterdialoge["TPreviewDlg"] = [](QDialog& d) { dynamic_cast<TPreviewDlg&>(d).TextBtnClick(); };
-  }
-  void TearDown() override {
-    form.reset();
-    // The window leaves its port in the shared table, whose objects would
-    // outlive the simulated ports.
-    FreeSerialPortTable();
-    SetProgramFolder(QString());
-    Sprache = 0;
   }
 
   void AlleFormulare(int sprache) {
@@ -66,13 +52,9 @@ struct LoggerLesbarkeit : testing::Test {
     form.reset();
   }
 
-  QTemporaryDir program;
-  TSimUhr uhr;
-  TSimComGeraete com;
   TSimHidGeraete hid;
   TSchlafAufzeichner schlaf;
   TLesbarkeitsHost host;
-  std::unique_ptr<Tarvilog::TForm1> form;
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cerrno>
@@ -16,28 +15,14 @@
 #include "DMMInterface.h"
 #include "IniFile.h"
 #include "KonfigDlg.h"
-#include "ProgramFolder.h"
+#include "Loggerfenster.h"
 #include "ScriptedDialogHost.h"
-#include "SerialPortSim.h"
-#include "SerialPortTable.h"
-#include "SimUhr.h"
-#include "Sprache.h"
-#include "Unit1.h"
 #include "YTGraf.h"
 
 using Tarvilog::TForm1;
 
 namespace {
-struct Logger : testing::Test {
-  void SetUp() override { SetProgramFolder(program.path()); }
-  void TearDown() override {
-    form.reset();
-    // The window leaves its port in the shared table, whose objects would
-    // outlive the simulated ports.
-    FreeSerialPortTable();
-    SetProgramFolder(QString());
-    Sprache = 0;
-  }
+struct Logger : Loggerfenster {
   void Start() { form = std::make_unique<TForm1>(); }
   void Neustart() {
     form.reset();
@@ -46,11 +31,7 @@ struct Logger : testing::Test {
   TDMMInterface& Meter() { return dynamic_cast<TDMMInterface&>(*form->Graf->Device); }
   QString Setup() const { return program.filePath("setup.ini"); }
 
-  QTemporaryDir program;
-  TSimUhr uhr;
-  TSimComGeraete com;
   ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
 };
 }  // namespace
 

@@ -3,44 +3,24 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "HIDDlg.h"
 #include "HIDDmm.h"
 #include "KonfigDlg.h"
-#include "ProgramFolder.h"
+#include "Loggerfenster.h"
 #include "SchlafAufzeichner.h"
 #include "ScriptedDialogHost.h"
-#include "SerialPortSim.h"
-#include "SerialPortTable.h"
 #include "SimHidGeraete.h"
-#include "SimUhr.h"
-#include "Sprache.h"
-#include "Unit1.h"
 #include "YTGraf.h"
 
 using Tarvilog::TForm1;
 
 namespace {
-struct UsbLogger : testing::Test {
-  void SetUp() override { SetProgramFolder(program.path()); }
-  void TearDown() override {
-    form.reset();
-    // The window leaves its port in the shared table, whose objects would
-    // outlive the simulated ports.
-    FreeSerialPortTable();
-    SetProgramFolder(QString());
-    Sprache = 0;
-  }
-
-  QTemporaryDir program;
-  TSimUhr uhr;
-  TSimComGeraete com;
+struct UsbLogger : Loggerfenster {
   TSimHidGeraete hid;
   TSchlafAufzeichner schlaf;
   ScriptedDialogHost dialogs;
-  std::unique_ptr<TForm1> form;
 };
 
 // Display 1 of the meter reads 12.34 V.

@@ -12,6 +12,7 @@
 #include "KleinesDateisystem.h"
 #include "Sprache.h"
 #include "Stream.h"
+#include "Wiederherstellen.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Stoerung {
 };
 
 struct Dateidienst : testing::Test {
-  void TearDown() override { Sprache = 0; }
+  TBewahre<int> sprache{Sprache};
   QString Pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   // Everything in the folder, hidden files too: a failed write leaves nothing behind.
   QStringList Dateien() const {

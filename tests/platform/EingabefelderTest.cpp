@@ -16,14 +16,9 @@
 #include "NumberText.h"
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 
 namespace {
-// Puts the language back whatever a test ends with.
-struct SpracheBleibt {
-  int vorher = Sprache;
-  ~SpracheBleibt() { Sprache = vorher; }
-};
-
 TZahlRegel Regel(TZahlSchrift schrift, long double min, long double max) {
   TZahlRegel r;
   r.Min = min;
@@ -75,7 +70,9 @@ TEST(Eingabefelder, NumbersAreReadByTheirFieldsRule) {
   for (const auto& f : faelle) {
     long double v = -123;
     EXPECT_EQ(LiesZahl(QString::fromUtf8(f.text), Regel(f.schrift, f.min, f.max), v), f.ok) << f.text;
-    if (f.ok) EXPECT_EQ(v, f.wert) << f.text;
+    if (f.ok) {
+      EXPECT_EQ(v, f.wert) << f.text;
+    }
   }
   // "-0" is 0: no field shows a "-0" again.
   long double v = 1;
@@ -104,7 +101,7 @@ TEST(Eingabefelder, TheSystemSeparatorAndARangeThatFollowsOtherEntries) {
 }
 
 TEST(Eingabefelder, MessagesNameTheFieldAndItsRangeInBothLanguages) {
-  SpracheBleibt sprache;
+  TBewahre sprache(Sprache);
   TZahlRegel ganz = Regel(TZahlSchrift::Ganz, 0, 100);
   TZahlRegel hex = Regel(TZahlSchrift::Hex, 0, 0xFFFF);
   TZahlRegel zahl = Regel(TZahlSchrift::Punkt, -kDoubleGrenze, kDoubleGrenze);
@@ -133,7 +130,7 @@ TEST(Eingabefelder, CharactersAWindows1252FileCannotHold) {
   EXPECT_EQ(NichtInCp1252(QString(QChar(0x81)) + QChar(0x9D)), "") << "unassigned bytes go back to themselves";
   EXPECT_EQ(NichtInCp1252("/home/u/звук.sh"), "звук");
   EXPECT_EQ(NichtInCp1252("ααβ 音 😀 ok"), "αβ音😀");
-  SpracheBleibt sprache;
+  TBewahre sprache(Sprache);
   Sprache = 0;
   EXPECT_EQ(NichtSpeicherbarText("/home/u/звук.wav"),
             "Der Name „/home/u/звук.wav“ enthält Zeichen, die die Projektdatei nicht speichern kann: з, в, у, к.");
@@ -178,7 +175,7 @@ struct Probe : QDialog {
 };
 
 TEST(Eingabefelder, OkKeepsTheDialogOpenShowsTheFieldAndOnlyEntriesThatPassCloseIt) {
-  SpracheBleibt sprache;
+  TBewahre sprache(Sprache);
   Sprache = 0;
   ScriptedDialogHost host;
   Probe d;

@@ -11,6 +11,7 @@
 
 #include "ScriptedDialogHost.h"
 #include "Sprache.h"
+#include "Wiederherstellen.h"
 
 // One number field of one dialog, and the entries it must refuse: the
 // dialog is opened as its user opens it, the entry typed, OK pressed.
@@ -30,13 +31,6 @@ namespace fehleingaben {
 inline const QString kDoubleVon = QStringLiteral("-1.7976931E308"), kDoubleBis = QStringLiteral("1.7976931E308");
 // ... and of a field that feeds an extended value, which holds 1e999.
 inline const QString kExtendedVon = QStringLiteral("-1.1897315E4932"), kExtendedBis = QStringLiteral("1.1897315E4932");
-
-// English for the life of one; the language before comes back whatever happens.
-struct Englisch {
-  int vorher = Sprache;
-  Englisch() { Sprache = 1; }
-  ~Englisch() { Sprache = vorher; }
-};
 
 // Entries no number field takes.
 inline QStringList Gemeinsam() { return {"", "abc", "1e999", "-1e999", "1,5,5", " - "}; }
@@ -104,7 +98,7 @@ inline void Pruefe(const TFeldFall& f) {
   }
   // The English message names the English field.
   {
-    Englisch englisch;
+    TBewahre englisch(Sprache, 1);
     ScriptedDialogHost host;
     host.dialogs.push_back([&](QDialog& d) {
       Tippe(f.Feld(d), QStringLiteral("xyz"));
